@@ -1,0 +1,12 @@
+#pragma once
+
+#include <termios.h>
+
+// On POSIX the port is a file descriptor and its line settings a termios.
+using PortHandleTyp = int;
+using PortDcbTyp = termios;
+
+// Neither value can name an open file, so every operation on it fails
+// without touching anything (descriptor 0 would be standard input).
+inline constexpr PortHandleTyp kKeinPort = -2;
+inline constexpr PortHandleTyp kPortFehler = -1;

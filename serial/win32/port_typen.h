@@ -1,0 +1,11 @@
+#pragma once
+
+#include <windows.h>
+
+// On Windows the port is a HANDLE and its line settings a DCB.
+using PortHandleTyp = HANDLE;
+using PortDcbTyp = DCB;
+
+// 0 before the port is opened; INVALID_HANDLE_VALUE after a failed open.
+inline const PortHandleTyp kKeinPort = nullptr;
+inline const PortHandleTyp kPortFehler = INVALID_HANDLE_VALUE;

@@ -1,0 +1,225 @@
+#include "tuning/abstimmung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tuning/fehler.h"
+#include "tuning/tabellen.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A window without widgets: it keeps the texts and selections, and its step
+// group runs the click handler when the program changes the selection.
+class FensterAttrappe : public Bedienfeld {
+ public:
+  bool zfEinrechnen() const override { return zfHaken; }
+  void skalaTextSetzen(const std::string& t) override { skala = t; }
+  void vfoTextSetzen(const std::string& t) override { vfo = t; }
+  void zfKnopfTextSetzen(const std::string& t) override { zfKnopf = t; }
+  void ueberGrenzeMelden() override { ++meldungen; }
+  int schrittIndex() const override { return schritt; }
+  void schrittIndexSetzen(int index) override {
+    index = std::clamp(index, -1, 5);
+    if (index == schritt) return;
+    schritt = index;
+    abstimmung->RadioGroup1Click();
+  }
+  int bandIndex() const override { return band; }
+  std::string eingabe(const std::string& titel, const std::string& frage,
+                      const std::string& vorgabe) override {
+    letzterDialog = titel + "|" + frage + "|" + vorgabe;
+    return antwort.value_or(vorgabe);  // nullopt: cancelled
+  }
+
+  Abstimmung* abstimmung = nullptr;
+  bool zfHaken = true;
+  int schritt = -1;
+  int band = -1;
+  std::optional<std::string> antwort;
+  std::string skala, vfo, zfKnopf, letzterDialog;
+  int meldungen = 0;
+};
+
+class PortAttrappe : public Bytesenke {
+ public:
+  void schreiben(const std::uint8_t* daten, std::size_t anzahl) override {
+    groessen.push_back(anzahl);
+    bytes.insert(bytes.end(), daten, daten + anzahl);
+  }
+  int nachrichten() const { return static_cast<int>(bytes.size() / 5); }
+  std::vector<std::size_t> groessen;
+  Bytes bytes;
+};
+
+class AbstimmungTest : public ::testing::Test {
+ protected:
+  AbstimmungTest() {
+    fenster.abstimmung = &abstimmung;
+    z.Endfrequenz = 35000000;
+    z.Taktfrequenz = 100000000;
+    z.Zwischenfrequenz = 9000000;
+    for (std::size_t b = 0; b < kBaender.size(); ++b) z.Bandfrequenz[b] = kBaender[b].vorgabe;
+    z.ZfAddition = 15;
+  }
+
+  VfoZustand z;
+  FensterAttrappe fenster;
+  PortAttrappe port;
+  Abstimmung abstimmung{z, fenster, port};
+};
+
+TEST_F(AbstimmungTest, OutputWritesWordThenCommandByteAndShowsVfo) {
+  abstimmung.frequenzausgabe(14000000);
+  EXPECT_EQ(port.bytes, (Bytes{0xCD, 0xCC, 0xCC, 0x0C, 0x50}));
+  EXPECT_EQ(port.groessen, (std::vector<std::size_t>{4, 1}));
+  EXPECT_EQ(fenster.vfo, "VFO = 5.000.000 Hz");
+}
+
+TEST_F(AbstimmungTest, OverTheLimitShowsTheFrequencyAndSendsNothing) {
+  fenster.zfHaken = false;
+  abstimmung.frequenzausgabe(35000000);
+  EXPECT_EQ(port.nachrichten(), 1);
+  abstimmung.frequenzausgabe(35000001);
+  EXPECT_EQ(port.nachrichten(), 1);
+  EXPECT_EQ(fenster.meldungen, 1);
+  EXPECT_EQ(fenster.vfo, "VFO = 35.000.001 Hz");
+}
+
+TEST_F(AbstimmungTest, ClockZeroRaisesAfterTheVfoTextAndSendsNothing) {
+  z.Taktfrequenz = 0;
+  EXPECT_THROW(abstimmung.frequenzausgabe(14000000), EGleitkommaDivision);
+  EXPECT_EQ(fenster.vfo, "VFO = 5.000.000 Hz");
+  EXPECT_TRUE(port.bytes.empty());
+}
+
+TEST_F(AbstimmungTest, UpAndDownStepAndWrap) {
+  fenster.zfHaken = false;
+  z.Frequenz = 50;
+  z.Schrittweite = 100;
+  abstimmung.Button2Click();
+  EXPECT_EQ(z.Frequenz, -50);
+  EXPECT_EQ(fenster.skala, "-50 Hz");
+  z.Frequenz = 2147483600;
+  abstimmung.Button1Click();
+  EXPECT_EQ(z.Frequenz, -2147483596);
+  EXPECT_EQ(port.nachrichten(), 2);
+}
+
+TEST_F(AbstimmungTest, StepChoiceRoundsTowardZero) {
+  struct Fall {
+    std::int32_t vorher;
+    int schritt;
+    std::int32_t nachher;
+  };
+  const Fall faelle[] = {
+      {-150, 3, -100}, {14000050, 3, 14000000}, {18068000, 0, 18000000},
+      {14123456, 2, 14123000}, {14123456, 4, 14123450}, {14000000, 3, 14000000},
+  };
+  for (const auto& f : faelle) {
+    z.Frequenz = f.vorher;
+    fenster.schritt = f.schritt;
+    const int vorher = port.nachrichten();
+    abstimmung.RG1wert();
+    EXPECT_EQ(z.Frequenz, f.nachher) << f.vorher;
+    EXPECT_EQ(z.Schrittweite, kSchritte[static_cast<std::size_t>(f.schritt)].weite);
+    EXPECT_EQ(port.nachrichten(), vorher + 1);
+  }
+}
+
+TEST_F(AbstimmungTest, OneHertzStepAndNoSelectionChangeOnlyTheStep) {
+  z.Frequenz = 14000050;
+  fenster.skala = "unchanged";
+  fenster.schritt = -1;
+  abstimmung.RG1wert();
+  EXPECT_EQ(z.Schrittweite, 0);
+  abstimmung.schrittMenue(5);
+  abstimmung.schrittMenue(5);
+  EXPECT_EQ(z.Schrittweite, 1);
+  EXPECT_EQ(z.Frequenz, 14000050);
+  EXPECT_EQ(fenster.skala, "unchanged");
+  EXPECT_TRUE(port.bytes.empty());
+}
+
+TEST_F(AbstimmungTest, StepMenuSendsTwiceOnChangeOnceWhenAlreadySelected) {
+  z.Frequenz = 18068000;
+  fenster.schritt = 0;
+  z.Schrittweite = 100000;
+  abstimmung.Button1Click();
+  EXPECT_EQ(z.Frequenz, 18168000);
+  abstimmung.schrittMenue(0);  // already selected
+  EXPECT_EQ(z.Frequenz, 18100000);
+  EXPECT_EQ(port.nachrichten(), 2);
+  abstimmung.schrittMenue(3);  // a change: the group's handler, then again
+  EXPECT_EQ(port.nachrichten(), 4);
+  EXPECT_TRUE(std::equal(port.bytes.end() - 5, port.bytes.end(), port.bytes.end() - 10));
+}
+
+TEST_F(AbstimmungTest, BandChoiceTakesPresetAndIfSignFromMask) {
+  struct Fall {
+    std::int32_t maske;
+    int band;
+    bool addieren;
+  };
+  const Fall faelle[] = {
+      {15, 3, true}, {15, 4, false}, {15, 0, true}, {256, 8, true},
+      {256, 7, false}, {256, 0, false}, {1 << 9, 8, false},
+  };
+  for (const auto& f : faelle) {
+    z.ZfAddition = f.maske;
+    fenster.band = f.band;
+    abstimmung.RadioGroup2Click();
+    EXPECT_EQ(z.ZfAddieren, f.addieren) << f.maske << " " << f.band;
+    EXPECT_EQ(z.Frequenz, kBaender[static_cast<std::size_t>(f.band)].vorgabe);
+  }
+  fenster.band = -1;
+  z.Frequenz = 1;
+  abstimmung.RG2wert();
+  EXPECT_EQ(z.Frequenz, 1);
+}
+
+TEST_F(AbstimmungTest, FrequencyEntryAcceptedCancelledAndRejected) {
+  z.Frequenz = 14000000;
+  fenster.antwort = " 7000000";
+  abstimmung.Button3Click();
+  EXPECT_EQ(fenster.letzterDialog, "Frequenz|Frequenz in Hz eingeben!|14000000");
+  EXPECT_EQ(z.Frequenz, 7000000);
+  EXPECT_EQ(fenster.skala, "7.000.000 Hz");
+
+  fenster.antwort.reset();  // cancelled: the same value is sent again
+  abstimmung.Button3Click();
+  EXPECT_EQ(port.nachrichten(), 2);
+
+  fenster.antwort = "7.000.000";
+  EXPECT_THROW(abstimmung.Button3Click(), EKonvertierung);
+  EXPECT_EQ(z.Frequenz, 7000000);
+  EXPECT_EQ(port.nachrichten(), 2);
+}
+
+TEST_F(AbstimmungTest, IfEntrySetsCaptionAndLeavesTheDial) {
+  z.Frequenz = 14000000;
+  fenster.skala = "dial";
+  fenster.antwort = "$895440";
+  abstimmung.Button5Click();
+  EXPECT_EQ(fenster.letzterDialog,
+            "Zwischenfrequenz|Zwischenfrequenz in Hz eingeben!|9000000");
+  EXPECT_EQ(z.Zwischenfrequenz, 9000000);
+  EXPECT_EQ(fenster.zfKnopf, "&ZF = 9.000.000 Hz");
+  EXPECT_EQ(fenster.skala, "dial");
+  EXPECT_EQ(port.nachrichten(), 1);
+}
+
+TEST_F(AbstimmungTest, CheckBoxSendsWithItsNewState) {
+  z.Frequenz = 14000000;
+  fenster.zfHaken = false;
+  abstimmung.CheckBox1Click();
+  EXPECT_EQ(port.bytes, (Bytes{0x3D, 0x0A, 0xD7, 0x23, 0x50}));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "tuning/abstimmung.h"
+
+#include <string>
+
+#include "tuning/abstimmwort.h"
+#include "tuning/frequenztext.h"
+#include "tuning/tabellen.h"
+#include "tuning/zahleingabe.h"
+
+namespace {
+
+// Up and Down wrap at the 32-bit limits, without a message.
+std::int32_t plus(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
+                                   static_cast<std::uint32_t>(b));
+}
+
+std::int32_t minus(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) -
+                                   static_cast<std::uint32_t>(b));
+}
+
+constexpr int kEinHertzIndex = 5;  // the 1 Hz step changes only the step
+
+}  // namespace
+
+void Abstimmung::frequenzausgabe(std::int32_t skala) {
+  const std::int32_t v = vfoFrequenz(skala, fenster_.zfEinrechnen(),
+                                     z_.ZfAddieren, z_.Zwischenfrequenz);
+  fenster_.vfoTextSetzen(vfoText(v));
+  if (v > z_.Endfrequenz) {
+    fenster_.ueberGrenzeMelden();
+    return;
+  }
+  const auto nachricht = abstimmnachricht(abstimmwort(v, z_.Taktfrequenz));
+  port_.schreiben(nachricht.data(), 4);
+  port_.schreiben(nachricht.data() + 4, 1);
+}
+
+void Abstimmung::skalaZeigen() { fenster_.skalaTextSetzen(skalaText(z_.Frequenz)); }
+
+void Abstimmung::Button1Click() {
+  z_.Frequenz = plus(z_.Frequenz, z_.Schrittweite);
+  skalaZeigen();
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::Button2Click() {
+  z_.Frequenz = minus(z_.Frequenz, z_.Schrittweite);
+  skalaZeigen();
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::RG1wert() {
+  const int index = fenster_.schrittIndex();
+  if (index < 0 || index >= static_cast<int>(kSchritte.size())) return;
+  z_.Schrittweite = kSchritte[static_cast<std::size_t>(index)].weite;
+  if (index == kEinHertzIndex) return;
+  z_.Frequenz = z_.Frequenz / z_.Schrittweite * z_.Schrittweite;
+  skalaZeigen();
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::schrittMenue(int index) {
+  fenster_.schrittIndexSetzen(index);
+  RG1wert();
+}
+
+void Abstimmung::RG2wert() {
+  const int band = fenster_.bandIndex();
+  if (band < 0 || band >= static_cast<int>(kBaender.size())) return;
+  z_.Frequenz = z_.Bandfrequenz[static_cast<std::size_t>(band)];
+  z_.ZfAddieren = ((z_.ZfAddition >> band) & 1) != 0;
+}
+
+void Abstimmung::RadioGroup2Click() {
+  RG2wert();
+  skalaZeigen();
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::Button3Click() {
+  const std::string text = fenster_.eingabe(
+      "Frequenz", "Frequenz in Hz eingeben!", std::to_string(z_.Frequenz));
+  z_.Frequenz = strToInt(text);
+  skalaZeigen();
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::Button5Click() {
+  const std::string text =
+      fenster_.eingabe("Zwischenfrequenz", "Zwischenfrequenz in Hz eingeben!",
+                       std::to_string(z_.Zwischenfrequenz));
+  z_.Zwischenfrequenz = strToInt(text);
+  fenster_.zfKnopfTextSetzen(zfKnopfText(z_.Zwischenfrequenz));
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::CheckBox1Click() { frequenzausgabe(z_.Frequenz); }

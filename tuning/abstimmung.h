@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tuning/bedienfeld.h"
+#include "tuning/vfo_zustand.h"
+
+// The operator's tuning commands and the frequency output they end with.
+// Each command changes the state first, then the text it owns, then calls
+// frequenzausgabe.
+class Abstimmung {
+ public:
+  Abstimmung(VfoZustand& zustand, Bedienfeld& fenster, Bytesenke& port)
+      : z_(zustand), fenster_(fenster), port_(port) {}
+
+  // Shows the VFO text, checks the limit and sends the tuning message.
+  void frequenzausgabe(std::int32_t skala);
+
+  void Button1Click();       // Up
+  void Button2Click();       // Down
+  void RG1wert();            // apply the selected step
+  void RadioGroup1Click() { RG1wert(); }
+  void schrittMenue(int index);  // N100kHz1Click .. N1Hz1Click
+  void RG2wert();            // apply the selected band
+  void RadioGroup2Click();
+  void Button3Click();       // frequency entry
+  void Button5Click();       // IF entry
+  void CheckBox1Click();     // IF switched on or off
+
+ private:
+  void skalaZeigen();
+
+  VfoZustand& z_;
+  Bedienfeld& fenster_;
+  Bytesenke& port_;
+};

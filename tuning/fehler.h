@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Errors that end the running command. The window shows their message in its
+// default error display and then goes on taking input.
+
+// A text the number entry does not accept.
+class EKonvertierung : public std::runtime_error {
+ public:
+  explicit EKonvertierung(const std::string& text)
+      : std::runtime_error("'" + text + "' ist kein gültiger Integerwert") {}
+};
+
+// The tuning word cannot be formed for a clock of 0 Hz.
+class EGleitkommaDivision : public std::runtime_error {
+ public:
+  EGleitkommaDivision() : std::runtime_error("Gleitkommadivision durch Null") {}
+};

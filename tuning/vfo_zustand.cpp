@@ -1,0 +1,3 @@
+#include "tuning/vfo_zustand.h"
+
+VfoZustand vfoZustand;
