@@ -9,6 +9,9 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   util-linux
+  g++-mingw-w64-x86-64-posix wine64
+  desktop-file-utils dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 fehlend=()
