@@ -7,7 +7,7 @@ pakete=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libx11-dev libxtst-dev
   util-linux
   g++-mingw-w64-x86-64-posix wine64
   desktop-file-utils dpkg-dev file

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A pseudo-terminal pair standing in for one serial port: the program opens
+// the slave, the test reads the master.
+class PtyPaar {
+ public:
+  PtyPaar();
+  ~PtyPaar();
+  PtyPaar(const PtyPaar&) = delete;
+  PtyPaar& operator=(const PtyPaar&) = delete;
+
+  const std::string& slavePfad() const { return slavePfad_; }
+  int master() const { return master_; }
+  // The line speed the program set on the slave, in bit/s.
+  int geschwindigkeit() const;
+  // Closing the master hangs the slave up, as pulling a USB adapter does.
+  void masterSchliessen();
+
+  // Up to anzahl bytes, waiting at most frist for them.
+  std::vector<std::uint8_t> lesen(std::size_t anzahl,
+                                  std::chrono::milliseconds frist = std::chrono::seconds(10));
+  // Everything that arrives within frist.
+  std::vector<std::uint8_t> alles(std::chrono::milliseconds frist = std::chrono::milliseconds(300));
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string slavePfad_;
+};
+
+// A temporary folder, removed with everything in it.
+class TempOrdner {
+ public:
+  TempOrdner();
+  ~TempOrdner();
+  TempOrdner(const TempOrdner&) = delete;
+  TempOrdner& operator=(const TempOrdner&) = delete;
+
+  const std::filesystem::path& pfad() const { return pfad_; }
+
+ private:
+  std::filesystem::path pfad_;
+};
+
+// The real vfo binary, started in a private mount namespace where the four
+// pty slaves stand in for /dev/ttyS0../dev/ttyS3, in the given working folder.
+class VfoLauf {
+ public:
+  struct Optionen {
+    std::string display;                    // X display; empty: offscreen
+    std::filesystem::path arbeitsordner;
+    std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
+  };
+
+  VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen);
+  ~VfoLauf();
+  VfoLauf(const VfoLauf&) = delete;
+  VfoLauf& operator=(const VfoLauf&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // The exit code once the program has ended, nullopt if it still runs after frist.
+  std::optional<int> ende(std::chrono::milliseconds frist = std::chrono::seconds(10));
+  // Kills the program; returns its peak resident memory in KiB.
+  long toeten();
+
+ private:
+  pid_t pid_ = -1;
+  bool beendet_ = false;
+};
+
+std::filesystem::path vfoProgramm();
+std::vector<std::uint8_t> dateiInhalt(const std::filesystem::path& pfad);
+void dateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt);

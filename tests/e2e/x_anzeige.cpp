@@ -1,0 +1,130 @@
+#include "x_anzeige.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+Xvfb::Xvfb() {
+  int rohr[2];
+  if (pipe(rohr) != 0) throw std::runtime_error("pipe");
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(rohr[0]);
+    const std::string fd = std::to_string(rohr[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(rohr[1]);
+  // Xvfb writes its display number to the pipe once it accepts clients.
+  std::string nummer;
+  char c;
+  while (read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
+  close(rohr[0]);
+  if (nummer.empty()) throw std::runtime_error("Xvfb did not start");
+  display_ = ":" + nummer;
+}
+
+Xvfb::~Xvfb() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+XAnzeige::XAnzeige(const std::string& display) : dpy_(XOpenDisplay(display.c_str())) {
+  if (dpy_ == nullptr) throw std::runtime_error("cannot open display " + display);
+}
+
+XAnzeige::~XAnzeige() { XCloseDisplay(dpy_); }
+
+namespace {
+
+long pidVon(Display* dpy, Window w) {
+  Atom typ;
+  int format;
+  unsigned long anzahl, rest;
+  unsigned char* daten = nullptr;
+  long pid = -1;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False,
+                         XA_CARDINAL, &typ, &format, &anzahl, &rest, &daten) == Success &&
+      daten != nullptr && anzahl == 1) {
+    pid = *reinterpret_cast<long*>(daten);
+  }
+  if (daten) XFree(daten);
+  return pid;
+}
+
+}  // namespace
+
+std::string XAnzeige::titel(Window w) {
+  Atom typ;
+  int format;
+  unsigned long anzahl, rest;
+  unsigned char* daten = nullptr;
+  std::string text;
+  if (XGetWindowProperty(dpy_, w, XInternAtom(dpy_, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(dpy_, "UTF8_STRING", False), &typ, &format, &anzahl,
+                         &rest, &daten) == Success &&
+      daten != nullptr) {
+    text.assign(reinterpret_cast<char*>(daten), anzahl);
+  }
+  if (daten) XFree(daten);
+  return text;
+}
+
+Window XAnzeige::fenster(pid_t pid, const std::string& titelTeil,
+                         std::chrono::milliseconds frist) {
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  do {
+    Window wurzel, eltern;
+    Window* kinder = nullptr;
+    unsigned int anzahl = 0;
+    XSync(dpy_, False);
+    if (XQueryTree(dpy_, DefaultRootWindow(dpy_), &wurzel, &eltern, &kinder, &anzahl)) {
+      std::vector<Window> liste(kinder, kinder + anzahl);
+      if (kinder) XFree(kinder);
+      for (Window w : liste) {
+        XWindowAttributes attr;
+        if (!XGetWindowAttributes(dpy_, w, &attr) || attr.map_state != IsViewable) continue;
+        if (pidVon(dpy_, w) != pid) continue;
+        if (titel(w).find(titelTeil) != std::string::npos) return w;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < ende);
+  return 0;
+}
+
+void XAnzeige::taste(Window w, const std::string& keysym, bool alt) {
+  XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
+  XSync(dpy_, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const KeyCode altTaste = XKeysymToKeycode(dpy_, XK_Alt_L);
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+  if (code == 0) throw std::runtime_error("no key for " + keysym);
+  if (alt) XTestFakeKeyEvent(dpy_, altTaste, True, CurrentTime);
+  XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  if (alt) XTestFakeKeyEvent(dpy_, altTaste, False, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void XAnzeige::schliessen(Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy_, w, False, NoEventMask, &e);
+  XSync(dpy_, False);
+}
