@@ -1,0 +1,7 @@
+#pragma once
+
+#include "bytes.h"
+#include "palette.h"
+
+// A BMP file of 8 bits per pixel with a 256-colour palette.
+Bytes bmpDatei(const Indexbild& bild);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "bytes.h"
+#include "palette.h"
+
+// A Windows icon file holding one image of 16 colours (4 bits per pixel).
+Bytes icoDatei(const Indexbild& bild);
