@@ -1,0 +1,91 @@
+#include "tuning/port_senke.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pty.h"
+#include "serial/serial_port.h"
+#include "tuning/abstimmung.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Only the IF check box matters to the frequency output.
+class Fenster : public Bedienfeld {
+ public:
+  bool zfEinrechnen() const override { return zfHaken; }
+  void skalaTextSetzen(const std::string&) override {}
+  void vfoTextSetzen(const std::string&) override {}
+  void zfKnopfTextSetzen(const std::string&) override {}
+  void ueberGrenzeMelden() override {}
+  int schrittIndex() const override { return -1; }
+  void schrittIndexSetzen(int) override {}
+  int bandIndex() const override { return -1; }
+  std::string eingabe(const std::string&, const std::string&,
+                      const std::string& vorgabe) override {
+    return vorgabe;
+  }
+
+  bool zfHaken = true;
+};
+
+class PortSenkeTest : public ::testing::Test {
+ protected:
+  PortSenkeTest() {
+    z.Endfrequenz = 35000000;
+    z.Taktfrequenz = 100000000;
+    z.Zwischenfrequenz = 9000000;
+  }
+  ~PortSenkeTest() override {
+    if (z.PortHandle >= 0) ::close(z.PortHandle);
+  }
+
+  PtyPorts ptys;
+  VfoZustand z;
+  Fenster fenster;
+  PortSenke senke{z};
+  Abstimmung abstimmung{z, fenster, senke};
+};
+
+struct Ausgabe {
+  bool zfHaken;
+  bool zfAddieren;
+  std::int32_t skala;
+  Bytes aufDemDraht;
+};
+
+TEST_F(PortSenkeTest, TuningMessagesReachTheLineInOrderAndUnchanged) {
+  portEinrichten(1, 9600, z.PortHandle, z.PortDcb);
+  ASSERT_GE(z.PortHandle, 0);
+
+  const Ausgabe ausgaben[] = {
+      {true, false, 14000000, {0xCD, 0xCC, 0xCC, 0x0C, 0x50}},
+      {true, true, 1800000, {0x54, 0xE3, 0xA5, 0x1B, 0x50}},
+      // 0x0A would become CR LF on a line with output processing.
+      {false, false, 14000000, {0x3D, 0x0A, 0xD7, 0x23, 0x50}},
+      {false, false, 35000001, {}},  // over the limit: nothing
+      {false, false, 35000000, {0x9A, 0x99, 0x99, 0x59, 0x50}},
+  };
+  Bytes erwartet;
+  for (const Ausgabe& a : ausgaben) {
+    fenster.zfHaken = a.zfHaken;
+    z.ZfAddieren = a.zfAddieren;
+    abstimmung.frequenzausgabe(a.skala);
+    erwartet.insert(erwartet.end(), a.aufDemDraht.begin(), a.aufDemDraht.end());
+  }
+
+  EXPECT_EQ(ptys[1].lesen(erwartet.size()), erwartet);
+  EXPECT_TRUE(ptys[1].nichtsAngekommen());
+  EXPECT_EQ(z.BytesGeschrieben, 1u);  // the command byte goes on its own
+}
+
+TEST_F(PortSenkeTest, MessagesBeforeThePortIsOpenGoNowhere) {
+  abstimmung.frequenzausgabe(14000000);
+  EXPECT_EQ(z.PortHandle, kKeinPort);
+  EXPECT_EQ(z.BytesGeschrieben, 0u);
+  for (const Pty& pty : ptys) EXPECT_TRUE(pty.nichtsAngekommen());
+}
+
+}  // namespace
