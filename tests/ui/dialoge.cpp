@@ -1,0 +1,74 @@
+#include "dialoge.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector<Antwort> antworten) {
+  std::vector<Dialog> gesehen;
+  std::size_t naechste = 0;
+  QTimer wache;
+  wache.setInterval(1);
+  // An answered dialog closes at once, so every modal widget found here is new.
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    Dialog d;
+    d.titel = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      d.text = box->text();
+      d.symbol = box->icon();
+      d.knoepfe = static_cast<int>(box->buttons().size());
+    }
+    gesehen.push_back(d);
+    if (naechste < antworten.size()) {
+      antworten[naechste++](modal);
+    } else {
+      ADD_FAILURE() << "unexpected dialog " << d.titel.toStdString() << ": " << d.text.toStdString();
+      static_cast<QDialog*>(modal)->reject();
+    }
+  });
+  QWidget* aktiv = QApplication::activeWindow();
+  wache.start();
+  aktion();
+  wache.stop();
+  // Offscreen there is no window manager to hand the activation back.
+  if (aktiv && !aktiv->isActiveWindow()) {
+    aktiv->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(aktiv));
+  }
+  EXPECT_EQ(naechste, antworten.size()) << "dialogs expected but not shown";
+  return gesehen;
+}
+
+Antwort okKnopf() {
+  return [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); };
+}
+
+Antwort eingeben(const QString& text) {
+  return [text](QWidget* w) {
+    auto* zeile = w->findChild<QLineEdit*>();
+    zeile->setText(text);
+    QTest::keyClick(zeile, Qt::Key_Return);
+  };
+}
+
+Antwort abbrechenKnopf() {
+  return [](QWidget* w) {
+    for (auto* knopf : w->findChildren<QPushButton*>())
+      if (knopf->text() == QStringLiteral("Abbrechen")) knopf->click();
+  };
+}
+
+Antwort escape() {
+  return [](QWidget* w) { QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_Escape); };
+}
+
+Antwort schliessen() {
+  return [](QWidget* w) { w->close(); };
+}

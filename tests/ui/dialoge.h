@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// What a test saw of one modal dialog.
+struct Dialog {
+  QString titel;
+  QString text;  // message box text
+  QMessageBox::Icon symbol = QMessageBox::NoIcon;
+  int knoepfe = 0;  // message box buttons
+};
+
+// An answer closes the dialog it is given.
+using Antwort = std::function<void(QWidget*)>;
+
+// Runs `aktion`; each modal dialog that opens meanwhile gets the next answer.
+// Returns what was seen of each. A dialog beyond the answers is rejected and
+// fails the test.
+std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector<Antwort> antworten);
+
+// Answers.
+Antwort okKnopf();                         // message box: OK
+Antwort eingeben(const QString& text);     // entry dialog: type text, Enter
+Antwort abbrechenKnopf();                  // entry dialog: "Abbrechen"
+Antwort escape();
+Antwort schliessen();                      // the close box

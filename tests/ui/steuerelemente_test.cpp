@@ -1,0 +1,135 @@
+// The widget layer on its own: radio group, check box, label, error text.
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTest>
+#include <stdexcept>
+#include <vector>
+
+#include "dialoge.h"
+#include "ui/beschriftung.h"
+#include "ui/kontroll_kaestchen.h"
+#include "ui/meldungen.h"
+#include "ui/radio_gruppe.h"
+
+namespace {
+
+const QStringList kSechs = {"a", "b", "c", "d", "e", "f"};
+
+// Which items are checked, by index.
+std::vector<int> angehakt(const RadioGruppe& g) {
+  std::vector<int> an;
+  for (int i = 0; i < g.count(); ++i)
+    if (g.item(i)->isChecked()) an.push_back(i);
+  return an;
+}
+
+// Disabled and never shown, as the groups are during start-up.
+TEST(RadioGruppe, ProgramSelectionClampsAndRunsTheHandlerOncePerChange) {
+  struct Fall {
+    int von, setzen, index, aufrufe;
+  };
+  const Fall faelle[] = {
+      {-1, 2, 2, 1}, {2, 2, 2, 0},  {2, 99, 5, 1},  {5, 6, 5, 0}, {5, -1, -1, 1},
+      {-1, -7, -1, 0}, {3, -7, -1, 1}, {0, 5, 5, 1}, {4, 0, 0, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.von) + " -> " + std::to_string(f.setzen));
+    RadioGruppe g("Schritt", kSechs);
+    g.setEnabled(false);
+    g.setItemIndex(f.von);
+    std::vector<int> gesehen;  // the index in place while the handler runs
+    g.OnClick = [&] { gesehen.push_back(g.ItemIndex()); };
+
+    g.setItemIndex(f.setzen);
+
+    EXPECT_EQ(g.ItemIndex(), f.index);
+    EXPECT_EQ(gesehen, std::vector<int>(static_cast<std::size_t>(f.aufrufe), f.index));
+    EXPECT_EQ(angehakt(g), f.index < 0 ? std::vector<int>{} : std::vector<int>{f.index});
+  }
+}
+
+TEST(RadioGruppe, OperatorClickRunsTheHandlerOnlyForAnotherItem) {
+  RadioGruppe g("Band", kSechs);
+  g.setGeometry(0, 0, 100, 200);
+  g.show();
+  int aufrufe = 0;
+  g.OnClick = [&] { ++aufrufe; };
+  const auto klick = [&](int i) { QTest::mouseClick(g.item(i), Qt::LeftButton, {}, QPoint(6, g.item(i)->height() / 2)); };
+
+  klick(4);
+  EXPECT_EQ(g.ItemIndex(), 4);
+  EXPECT_EQ(aufrufe, 1);
+  klick(4);
+  EXPECT_EQ(aufrufe, 1);
+  klick(0);
+  EXPECT_EQ(g.ItemIndex(), 0);
+  EXPECT_EQ(angehakt(g), std::vector<int>{0});
+  EXPECT_EQ(aufrufe, 2);
+
+  // From nothing selected, too.
+  g.setItemIndex(-1);
+  klick(0);
+  EXPECT_EQ(aufrufe, 4);
+}
+
+TEST(RadioGruppe, ItemsShareTheHeightInOneColumn) {
+  RadioGruppe g("Schritt", kSechs);
+  g.setGeometry(0, 0, 105, 201);
+  g.show();
+  for (int i = 1; i < g.count(); ++i) {
+    EXPECT_EQ(g.item(i)->x(), g.item(0)->x());
+    EXPECT_EQ(g.item(i)->y() - g.item(i - 1)->y(), g.item(0)->height());
+  }
+  EXPECT_LE(g.item(5)->geometry().bottom(), g.contentsRect().bottom());
+  EXPECT_GE(g.item(0)->y(), g.contentsRect().top());
+}
+
+TEST(RadioGruppe, ErrorOfTheOperatorsChoiceIsShownNotThrown) {
+  RadioGruppe g("Band", kSechs);
+  g.show();
+  g.OnClick = [] { throw std::runtime_error("kaputt"); };
+  const auto dialoge = mitDialogen([&] { g.item(2)->click(); }, {okKnopf()});
+  ASSERT_EQ(dialoge.size(), 1u);
+  EXPECT_EQ(dialoge[0].text, "kaputt.");
+  EXPECT_EQ(g.ItemIndex(), 2);
+  EXPECT_THROW(g.setItemIndex(3), std::runtime_error);
+}
+
+TEST(KontrollKaestchen, HandlerRunsAfterEveryChangeWithTheNewState) {
+  KontrollKaestchen k("ZF-&Wert einrechnen");
+  k.show();
+  std::vector<bool> gesehen;
+  k.OnClick = [&] { gesehen.push_back(k.isChecked()); };
+
+  k.setChecked(false);  // unchanged
+  k.setChecked(true);
+  k.setChecked(true);   // unchanged
+  QTest::mouseClick(&k, Qt::LeftButton, {}, QPoint(6, k.height() / 2));
+  QTest::keyClick(&k, Qt::Key_Space);
+
+  EXPECT_EQ(gesehen, (std::vector<bool>{true, false, true}));
+}
+
+TEST(Beschriftung, TakesTheSizeOfEachNewText) {
+  Beschriftung b("Label2");
+  b.move(48, 72);
+  const int kurz = b.width();
+  b.setText("VFO = 12.345.678 Hz");
+  EXPECT_GT(b.width(), kurz);
+  EXPECT_EQ(b.size(), b.sizeHint());
+  EXPECT_EQ(b.pos(), QPoint(48, 72));
+  b.setFont(QFont(b.font().family(), 24));
+  EXPECT_EQ(b.size(), b.sizeHint());
+}
+
+TEST(Fehleranzeige, FullStopOnlyAfterACharacterThatSortsAfterIt) {
+  const std::pair<QString, QString> faelle[] = {
+      {"abc", "abc."},   {"abc.", "abc."}, {"abc!", "abc!"},  // '!' sorts before '.'
+      {"x-", "x-"},      {"Kanal 1", "Kanal 1."}, {"Maß", "Maß."},
+      {"", ""},
+  };
+  for (const auto& [meldung, gezeigt] : faelle) EXPECT_EQ(mitSchlusspunkt(meldung), gezeigt) << meldung.toStdString();
+}
+
+}  // namespace

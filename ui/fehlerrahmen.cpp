@@ -1,0 +1,14 @@
+#include "ui/fehlerrahmen.h"
+
+#include <QString>
+#include <exception>
+
+#include "ui/meldungen.h"
+
+void imFehlerrahmen(QWidget* fenster, const std::function<void()>& befehl) {
+  try {
+    befehl();
+  } catch (const std::exception& e) {
+    fehlerAnzeigen(fenster, QString::fromUtf8(e.what()));
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The modal message boxes of the program; each returns when it is closed.
+
+// A frequency above the upper limit: no icon, caption "Fehler".
+void ueberGrenzeMelden(QWidget* fenster);
+
+// An error that ended a command: stop icon, caption "Vfo".
+void fehlerAnzeigen(QWidget* fenster, const QString& meldung);
+
+// The error text as shown: a full stop is added when the last character sorts
+// after ".", so "fertig!" stays as it is.
+QString mitSchlusspunkt(const QString& meldung);

@@ -1,0 +1,218 @@
+#include "ui/tform1.h"
+
+#include <QAction>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+
+#include "tuning/tabellen.h"
+#include "ui/beschriftung.h"
+#include "ui/eingabedialog.h"
+#include "ui/fehlerrahmen.h"
+#include "ui/kontroll_kaestchen.h"
+#include "ui/meldungen.h"
+#include "ui/radio_gruppe.h"
+#include "ui/zugriffstasten.h"
+
+namespace {
+
+// The layout was drawn for a sizeable window of 800 x 600 with the classic
+// Windows frame at 96 dpi; the client area is what remains inside that frame.
+constexpr int kAussenBreite = 800;
+constexpr int kAussenHoehe = 600;
+constexpr int kRahmen = 4;
+constexpr int kTitelzeile = 19;
+
+// "MS Sans Serif" exists on few systems; these are close in shape and width.
+QFont schrift(int punkte) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSize(punkte);
+  return f;
+}
+
+template <typename Tabelle, typename Feld>
+QStringList texte(const Tabelle& tabelle, Feld feld) {
+  QStringList liste;
+  for (const auto& zeile : tabelle) liste << QString::fromUtf8(std::invoke(feld, zeile));
+  return liste;
+}
+
+QPushButton* knopf(const char* text, QWidget* parent, int x, int y, int breite, int hoehe) {
+  auto* k = new QPushButton(QString::fromUtf8(text), parent);
+  k->setGeometry(x, y, breite, hoehe);
+  return k;
+}
+
+RadioGruppe* gruppe(const char* titel, const QStringList& eintraege, QWidget* parent, int x, int y,
+                    int breite, int hoehe) {
+  auto* g = new RadioGruppe(QString::fromUtf8(titel), eintraege, parent);
+  g->setGeometry(x, y, breite, hoehe);
+  return g;
+}
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TForm1::TForm1(VfoZustand& zustand, Bytesenke& port, QWidget* parent)
+    : QMainWindow(parent), abstimmung_(zustand, *this, port) {
+  setWindowTitle(QStringLiteral("Form1"));
+  setFont(schrift(8));
+  steuerelementeAnlegen();
+  menueAnlegen();
+  befehleVerbinden();
+  new Zugriffstasten(this);
+
+  move(200, 36);
+  resize(kAussenBreite - 2 * kRahmen, kAussenHoehe - 2 * kRahmen - kTitelzeile);
+  Button1->setFocus();
+}
+
+// Created in tab order: Qt's focus chain follows the order of creation.
+// Positions are fixed; nothing is laid out again when the window is resized.
+void TForm1::steuerelementeAnlegen() {
+  auto* flaeche = new QWidget(this);
+  setCentralWidget(flaeche);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Frequenz"), flaeche);
+  GroupBox1->setGeometry(40, 16, 353, 105);
+  Label1 = new Beschriftung(QStringLiteral("14.123.456 Hz"), GroupBox1);
+  Label1->move(40, 24);
+  Label1->setFont(schrift(24));
+  QPalette schwarz = Label1->palette();
+  schwarz.setColor(QPalette::WindowText, Qt::black);
+  Label1->setPalette(schwarz);
+  Label2 = new Beschriftung(QStringLiteral("Label2"), GroupBox1);
+  Label2->move(48, 72);
+
+  Button1 = knopf("&Up", flaeche, 624, 368, 113, 65);
+  Button2 = knopf("&Down", flaeche, 432, 368, 113, 65);
+  RadioGroup1 = gruppe("Schrittweite", texte(kSchritte, &Schritt::beschriftung), flaeche, 224, 152,
+                       105, 201);
+  RadioGroup2 = gruppe("Band", texte(kBaender, &Band::beschriftung), flaeche, 80, 152, 89, 201);
+  Button3 = knopf("&Frequenzeingabe", flaeche, 432, 488, 113, 41);
+  RadioGroup3 = gruppe("Port", texte(kPorts, [](const char* t) { return t; }), flaeche, 80, 440, 89,
+                       97);
+  Button4 = knopf("&Quitt", flaeche, 624, 488, 113, 41);
+  Button5 = knopf("&Zwischenfrequenz", flaeche, 48, 384, 113, 33);
+  CheckBox1 = new KontrollKaestchen(QStringLiteral("ZF-&Wert einrechnen"), flaeche);
+  CheckBox1->setGeometry(208, 392, 145, 17);
+  CheckBox1->QCheckBox::setChecked(true);  // design state, no command
+  RadioGroup4 = gruppe("Baudrate", texte(kGeschwindigkeiten, &Geschwindigkeit::beschriftung),
+                       flaeche, 224, 440, 105, 97);
+
+  // Port and speed are only read (at start-up and when saving); start-up
+  // enables them.
+  for (RadioGruppe* g : {RadioGroup3, RadioGroup4}) {
+    g->setItemIndex(0);
+    g->setEnabled(false);
+  }
+
+  Image1 = new QLabel(flaeche);
+  Image1->setGeometry(432, 16, 305, 329);
+  Image1->setScaledContents(true);
+}
+
+void TForm1::menueAnlegen() {
+  QMenuBar* leiste = menuBar();
+  Datei1 = leiste->addMenu(QStringLiteral("&Datei"));
+  Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
+  Beenden1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+  Frequenz1 = leiste->addMenu(QStringLiteral("&Frequenz"));
+  Frequenz2 = Frequenz1->addAction(QStringLiteral("&Frequenz"));
+  Frequenz2->setShortcut(Qt::Key_F2);
+  Up1 = Frequenz1->addAction(QStringLiteral("&Up"));
+  Up1->setShortcut(Qt::Key_F3);
+  Down1 = Frequenz1->addAction(QStringLiteral("&Down"));
+  Down1->setShortcut(Qt::Key_F4);
+
+  // A title added as a plain action has no drop-down and runs when chosen.
+  Zwischenfrequenz1 = leiste->addAction(QStringLiteral("&Zwischenfrequenz"));
+
+  Schrittweite1 = leiste->addMenu(QStringLiteral("&Schrittweite"));
+  QAction** const schritte[] = {&N100kHz1, &N10kHz1, &N1kHz1, &N100Hz1, &N10Hz1, &N1Hz1};
+  static_assert(std::size(schritte) == kSchritte.size());
+  for (std::size_t k = 0; k < kSchritte.size(); ++k) {
+    QAction* eintrag = Schrittweite1->addAction(QString::fromUtf8(kSchritte[k].menuText));
+    eintrag->setShortcut(Qt::Key(Qt::Key_F7 + static_cast<int>(k)));
+    *schritte[k] = eintrag;
+  }
+
+  Quit1 = leiste->addAction(QStringLiteral("&Quitt"));
+}
+
+// Shortcuts keep QAction's default context, the window: they act while this
+// window is active, not while a dialog or message box is open.
+void TForm1::befehleVerbinden() {
+  const auto hoch = [this] { abstimmung_.Button1Click(); };
+  verbinden(Button1, &QPushButton::clicked, hoch);
+  verbinden(Up1, &QAction::triggered, hoch);
+
+  const auto runter = [this] { abstimmung_.Button2Click(); };
+  verbinden(Button2, &QPushButton::clicked, runter);
+  verbinden(Down1, &QAction::triggered, runter);
+
+  const auto frequenz = [this] { abstimmung_.Button3Click(); };
+  verbinden(Button3, &QPushButton::clicked, frequenz);
+  verbinden(Frequenz2, &QAction::triggered, frequenz);
+
+  const auto zf = [this] { abstimmung_.Button5Click(); };
+  verbinden(Button5, &QPushButton::clicked, zf);
+  verbinden(Zwischenfrequenz1, &QAction::triggered, zf);
+
+  const auto ende = [this] { quitt(); };
+  verbinden(Button4, &QPushButton::clicked, ende);
+  verbinden(Quit1, &QAction::triggered, ende);
+  verbinden(Beenden1, &QAction::triggered, ende);
+
+  const QAction* const schritte[] = {N100kHz1, N10kHz1, N1kHz1, N100Hz1, N10Hz1, N1Hz1};
+  for (int k = 0; k < static_cast<int>(std::size(schritte)); ++k)
+    verbinden(schritte[k], &QAction::triggered, [this, k] { abstimmung_.schrittMenue(k); });
+
+  // Run directly when the program sets them, inside the boundary when the
+  // operator does (see RadioGruppe, KontrollKaestchen).
+  RadioGroup1->OnClick = [this] { abstimmung_.RadioGroup1Click(); };
+  RadioGroup2->OnClick = [this] { abstimmung_.RadioGroup2Click(); };
+  CheckBox1->OnClick = [this] { abstimmung_.CheckBox1Click(); };
+}
+
+template <typename Quelle, typename Signal>
+void TForm1::verbinden(Quelle* quelle, Signal signal, std::function<void()> handler) {
+  connect(quelle, signal, this, [this, handler = std::move(handler)] { befehl(handler); });
+}
+
+void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(this, handler); }
+
+void TForm1::quitt() {
+  if (beenden) beenden();
+}
+
+bool TForm1::zfEinrechnen() const { return CheckBox1->isChecked(); }
+
+void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(qt(text)); }
+
+void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(qt(text)); }
+
+void TForm1::zfKnopfTextSetzen(const std::string& text) { Button5->setText(qt(text)); }
+
+void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(this); }
+
+int TForm1::schrittIndex() const { return RadioGroup1->ItemIndex(); }
+
+void TForm1::schrittIndexSetzen(int index) { RadioGroup1->setItemIndex(index); }
+
+int TForm1::bandIndex() const { return RadioGroup2->ItemIndex(); }
+
+std::string TForm1::eingabe(const std::string& titel, const std::string& frage,
+                            const std::string& vorgabe) {
+  return InputBox(qt(titel), qt(frage), qt(vorgabe), this).toStdString();
+}
