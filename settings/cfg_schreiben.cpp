@@ -1,0 +1,38 @@
+#include "settings/cfg_schreiben.h"
+
+#include <array>
+#include <cstdint>
+
+#include "settings/cfg_tabelle.h"
+#include "settings/dateisystem.h"
+
+std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
+                      int schrittIndex, int geschwindigkeitIndex) {
+  std::array<std::int32_t, kCfgZeilenzahl> werte{};
+  werte[kCfgStartfrequenz] = z.Frequenz;
+  werte[kCfgEndfrequenz] = z.Endfrequenz;
+  werte[kCfgTaktfrequenz] = z.Taktfrequenz;
+  werte[kCfgZwischenfrequenz] = z.Zwischenfrequenz;
+  for (std::size_t b = 0; b < z.Bandfrequenz.size(); ++b) {
+    werte[kCfgBandfrequenz0 + b] = z.Bandfrequenz[b];
+  }
+  werte[kCfgZfEin] = z.ZfEin;
+  werte[kCfgZfAddition] = z.ZfAddition;
+  werte[kCfgComport] = portIndex + 1;
+  werte[kCfgBandschalter] = bandIndex;
+  werte[kCfgSchrittweite] = schrittIndex;
+  werte[kCfgDatenrate] = geschwindigkeitIndex;
+
+  std::string inhalt;
+  for (std::size_t i = 0; i < kCfgZeilenzahl; ++i) {
+    inhalt += kCfgZeilen[i].schluessel;
+    inhalt += std::to_string(werte[i]);
+    inhalt += "\r\n";
+  }
+  return inhalt;
+}
+
+void cfgSchreiben(TextDatei& datei, const std::string& inhalt) {
+  datei.schliessen();
+  dateiErsetzen(datei.name(), inhalt);
+}

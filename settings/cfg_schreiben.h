@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "settings/text_datei.h"
+#include "tuning/vfo_zustand.h"
+
+// The text of "vfo.cfg" for the state and the four selections (item indexes,
+// -1 for none): 19 lines of key and decimal value, each ending in CR LF.
+// The IF switch is written as z.ZfEin holds it.
+std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
+                      int schrittIndex, int geschwindigkeitIndex);
+
+// Writes inhalt as the settings file bound to datei, closing its reading
+// handle first. Either the whole new text is in place afterwards, or the file
+// is as it was and EAFehler is raised.
+void cfgSchreiben(TextDatei& datei, const std::string& inhalt);

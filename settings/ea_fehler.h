@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The I/O error of the settings file. It carries the error code, and its
+// message is the one the code stands for: "Datei nicht gefunden" for 2,
+// "Dateizugriff verweigert" for 5, ... and "E/A-Fehler <code>" for a code of
+// no message.
+class EAFehler : public std::runtime_error {
+ public:
+  explicit EAFehler(int code);
+
+  // A code of the operating system that has no message of its own, even where
+  // its number happens to be one of the codes above (EIO is 5 on Linux).
+  static EAFehler ohneMeldung(int code);
+
+  int code() const noexcept { return code_; }
+
+ private:
+  EAFehler(int code, const std::string& meldung);
+
+  int code_;
+};
