@@ -1,6 +1,7 @@
 #include "settings/text_datei.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "settings/dateisystem.h"
