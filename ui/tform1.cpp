@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <functional>
@@ -65,6 +67,7 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 TForm1::TForm1(VfoZustand& zustand, Bytesenke& port, QWidget* parent)
     : QMainWindow(parent), abstimmung_(zustand, *this, port) {
   setWindowTitle(QStringLiteral("Form1"));
+  setWindowIcon(QIcon(QStringLiteral(":/qwirp.ico")));
   setFont(schrift(8));
   steuerelementeAnlegen();
   menueAnlegen();
@@ -118,7 +121,8 @@ void TForm1::steuerelementeAnlegen() {
 
   Image1 = new QLabel(flaeche);
   Image1->setGeometry(432, 16, 305, 329);
-  Image1->setScaledContents(true);
+  Image1->setScaledContents(true);  // stretched, aspect ratio not kept
+  Image1->setPixmap(QPixmap(QStringLiteral(":/empfaenger.bmp")));
 }
 
 void TForm1::menueAnlegen() {

@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
+bool aktivieren(QWidget* fenster) {
+  fenster->activateWindow();
+  return QTest::qWaitFor([fenster] { return fenster->isActiveWindow(); });
+}
+
 std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector<Antwort> antworten) {
   std::vector<Dialog> gesehen;
   std::size_t naechste = 0;
@@ -17,7 +22,7 @@ std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector
   // An answered dialog closes at once, so every modal widget found here is new.
   QObject::connect(&wache, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
+    if (!modal || !modal->isActiveWindow()) return;
     Dialog d;
     d.titel = modal->windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -38,10 +43,7 @@ std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector
   aktion();
   wache.stop();
   // Offscreen there is no window manager to hand the activation back.
-  if (aktiv && !aktiv->isActiveWindow()) {
-    aktiv->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(aktiv));
-  }
+  if (aktiv && !aktiv->isActiveWindow()) EXPECT_TRUE(aktivieren(aktiv));
   EXPECT_EQ(naechste, antworten.size()) << "dialogs expected but not shown";
   return gesehen;
 }

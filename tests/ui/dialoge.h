@@ -18,7 +18,12 @@ struct Dialog {
 // An answer closes the dialog it is given.
 using Antwort = std::function<void(QWidget*)>;
 
-// Runs `aktion`; each modal dialog that opens meanwhile gets the next answer.
+// Activates a window and waits until Qt's widgets see it active (offscreen,
+// that follows the platform's activation a little later).
+bool aktivieren(QWidget* fenster);
+
+// Runs `aktion`; each modal dialog that opens meanwhile gets the next answer
+// once it is the active window, as the operator would see it.
 // Returns what was seen of each. A dialog beyond the answers is rejected and
 // fails the test.
 std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector<Antwort> antworten);

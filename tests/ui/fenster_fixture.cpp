@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialoge.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
@@ -44,8 +45,7 @@ FensterTest::FensterTest() {
   fenster.beenden = [this] { ++beendet; };
 
   fenster.show();
-  fenster.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+  EXPECT_TRUE(aktivieren(&fenster));
   port.bytes.clear();
 }
 

@@ -111,7 +111,6 @@ TEST_F(FensterTest, KeysOfTheWindowRestWhileADialogIsOpen) {
   QString getippt;
   mitDialogen([&] { taste(Qt::Key_F2); },
               {[&](QWidget* d) {
-                ASSERT_TRUE(QTest::qWaitForWindowActive(d));
                 for (Qt::Key k : {Qt::Key_F3, Qt::Key_F7, Qt::Key_U, Qt::Key_Q}) taste(k);
                 taste(Qt::Key_F4, Qt::AltModifier);
                 getippt = d->findChild<QLineEdit*>()->text();
