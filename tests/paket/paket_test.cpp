@@ -13,7 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
