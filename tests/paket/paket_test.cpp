@@ -178,6 +178,11 @@ TEST(Paket, HoldsExactlyTheProgramLauncherMenuEntryAndIcons) {
   EXPECT_EQ(dateien, erwartet);
   EXPECT_TRUE(ausfuehrbar(kWurzel / "usr/bin/vfo"));
   EXPECT_TRUE(ausfuehrbar(kWurzel / "usr/bin/vfo-starten"));
+  // Qt's libraries come from the system; a build-time search path has no place here.
+  const Befehl dynamisch = ausfuehren("readelf -d " + inAnfuehrung(kWurzel / "usr/bin/vfo"));
+  EXPECT_EQ(dynamisch.status, 0) << dynamisch.ausgabe;
+  EXPECT_NE(dynamisch.ausgabe.find("libQt6Widgets"), std::string::npos) << dynamisch.ausgabe;
+  EXPECT_EQ(dynamisch.ausgabe.find("PATH)"), std::string::npos) << dynamisch.ausgabe;  // (RPATH), (RUNPATH)
 }
 
 TEST(Paket, EachIconHasTheSizeOfItsFolder) {
