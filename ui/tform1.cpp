@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <functional>
+#include <iterator>
 
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"

@@ -78,6 +78,17 @@ TEST_F(FensterTest, AltSOpensTheStepMenuWhoseEntriesThenTakeTheKeys) {
   EXPECT_EQ(port.nachrichten().size(), 2u);
 }
 
+TEST_F(FensterTest, AfterAltAloneLettersChooseMenuTitlesThenEntries) {
+  taste(Qt::Key_Alt);
+  taste(Qt::Key_D);
+  ASSERT_EQ(QApplication::activePopupWidget(), fenster.Datei1);
+  taste(Qt::Key_B);
+
+  EXPECT_EQ(beendet, 1);
+  EXPECT_EQ(z.Frequenz, 10100000);  // not Down
+  EXPECT_TRUE(menueRuht(fenster));
+}
+
 TEST_F(FensterTest, F10ChoosesTheHundredHertzStepAndLeavesTheMenuBarAlone) {
   fenster.RadioGroup1->setItemIndex(0);
   taste(Qt::Key_F10);
