@@ -104,22 +104,23 @@ void portsEinhaengen(const std::array<PtyPaar, 4>& ports) {
     alleDa = alleDa && access(("/dev/ttyS" + std::to_string(n)).c_str(), F_OK) == 0;
   }
   if (!alleDa) {
-    // Keep the real /dev reachable, then lay a tmpfs over it.
-    if (mount("tmpfs", "/tmp", "tmpfs", 0, nullptr) != 0) kindFehler("tmpfs /tmp");
-    mkdir("/tmp/dev", 0755);
-    if (mount("/dev", "/tmp/dev", nullptr, MS_BIND | MS_REC, nullptr) != 0) kindFehler("bind /dev");
+    // Lay a tmpfs over /dev and bind back, through a descriptor of the real
+    // /dev, the nodes the program needs, plus empty files for the slaves.
+    const int echt = open("/dev", O_PATH | O_DIRECTORY);
+    if (echt < 0) kindFehler("open /dev");
+    const std::string quelle = "/proc/self/fd/" + std::to_string(echt) + "/";
     if (mount("tmpfs", "/dev", "tmpfs", 0, "mode=755") != 0) kindFehler("tmpfs /dev");
     for (const char* knoten : {"null", "zero", "urandom", "random", "tty", "ptmx"}) {
       const std::string ziel = std::string("/dev/") + knoten;
       close(open(ziel.c_str(), O_CREAT | O_WRONLY, 0666));
-      mount(("/tmp/dev/" + std::string(knoten)).c_str(), ziel.c_str(), nullptr, MS_BIND, nullptr);
+      mount((quelle + knoten).c_str(), ziel.c_str(), nullptr, MS_BIND, nullptr);
     }
     for (const char* ordner : {"pts", "shm"}) {
       const std::string ziel = std::string("/dev/") + ordner;
       mkdir(ziel.c_str(), 0755);
-      mount(("/tmp/dev/" + std::string(ordner)).c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC,
-            nullptr);
+      mount((quelle + ordner).c_str(), ziel.c_str(), nullptr, MS_BIND | MS_REC, nullptr);
     }
+    close(echt);
     for (int n = 0; n < 4; ++n) {
       close(open(("/dev/ttyS" + std::to_string(n)).c_str(), O_CREAT | O_WRONLY, 0660));
     }

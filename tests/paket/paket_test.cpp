@@ -220,8 +220,8 @@ TEST(Paket, InstalledProgramSendsItsFirstTuningMessageOnCom2) {
   TempOrdner ordner;  // no vfo.cfg: the built-in defaults, 30 m, COM2
   std::array<PtyPaar, 4> ports;
   VfoLauf vfo(ports, {"", ordner.pfad(), {}});
-  // 1100000 Hz (10.1 MHz dial minus 9 MHz IF) at the 100 MHz clock, then "P".
-  EXPECT_EQ(ports[1].lesen(5), (Bytes{0x60, 0xE5, 0xD0, 0x02, 0x50}));
+  // 19100000 Hz (10.1 MHz dial plus 9 MHz IF on 30 m) at the 100 MHz clock, then "P".
+  EXPECT_EQ(ports[1].lesen(5), (Bytes{0x42, 0x60, 0xE5, 0x30, 0x50}));
 }
 
 // The launcher that the menu entry starts: vfo must run in the user's data

@@ -43,7 +43,9 @@ std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector
   aktion();
   wache.stop();
   // Offscreen there is no window manager to hand the activation back.
-  if (aktiv && !aktiv->isActiveWindow()) EXPECT_TRUE(aktivieren(aktiv));
+  if (aktiv && !aktiv->isActiveWindow()) {
+    EXPECT_TRUE(aktivieren(aktiv));
+  }
   EXPECT_EQ(naechste, antworten.size()) << "dialogs expected but not shown";
   return gesehen;
 }
