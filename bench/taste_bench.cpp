@@ -70,6 +70,7 @@ int main(int argc, char* argv[]) {
     mikro.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - anfang).count());
     const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
     richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
+    QApplication::processEvents();  // what the window does after the command, untimed
   }
   std::sort(mikro.begin(), mikro.end());
   auto quantil = [&mikro](double q) {

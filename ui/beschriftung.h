@@ -3,7 +3,9 @@
 #include <QLabel>
 
 // A label that takes the size of its text whenever the text or the font is
-// set.
+// set. Measuring the text costs more than the whole rest of a tuning command,
+// so a new size is worked out once control returns to the event loop, before
+// the label is painted, and not in the path from a key to the serial port.
 class Beschriftung : public QLabel {
   Q_OBJECT
 
@@ -15,4 +17,8 @@ class Beschriftung : public QLabel {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void groesseAnpassenSpaeter();
 };

@@ -116,10 +116,12 @@ TEST(Beschriftung, TakesTheSizeOfEachNewText) {
   b.move(48, 72);
   const int kurz = b.width();
   b.setText("VFO = 12.345.678 Hz");
+  QCoreApplication::processEvents();  // the size follows before the next paint
   EXPECT_GT(b.width(), kurz);
   EXPECT_EQ(b.size(), b.sizeHint());
   EXPECT_EQ(b.pos(), QPoint(48, 72));
   b.setFont(QFont(b.font().family(), 24));
+  QCoreApplication::processEvents();
   EXPECT_EQ(b.size(), b.sizeHint());
 }
 
