@@ -1,6 +1,6 @@
 // The yardstick for start-up: a bare Qt Widgets program with a main window
-// and one label. Right after show() it writes one byte to the path it is
-// given, the moment the start-up bench compares with vfo's first message.
+// and one label. Right after show() it writes one byte to COM2, the moment
+// the start-up bench compares with vfo's first message.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,10 +15,8 @@ int main(int argc, char* argv[]) {
   fenster.setCentralWidget(new QLabel("14.123.456 Hz"));
   fenster.resize(800, 600);
   fenster.show();
-  if (argc > 1) {
-    const int fd = open(argv[1], O_WRONLY | O_NOCTTY);
-    const unsigned char marke = 'P';
-    if (fd >= 0 && write(fd, &marke, 1) == 1) close(fd);
-  }
+  const int fd = open("/dev/ttyS1", O_WRONLY | O_NOCTTY);
+  const unsigned char marke = 'P';
+  if (fd >= 0 && write(fd, &marke, 1) == 1) close(fd);
   return app.exec();
 }

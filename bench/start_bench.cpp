@@ -1,15 +1,12 @@
 // Start-up to first byte, and peak memory after start-up: the real vfo
 // against a bare Qt window, started alternately, each until its first output
 // reaches a pty. Prints medians and ratios.
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,42 +22,22 @@ struct Messung {
   long spitzeKiB;  // peak resident memory
 };
 
-// Waits for the process to end after SIGKILL and takes its peak RSS.
-long beendenUndSpitze(pid_t pid) {
-  kill(pid, SIGKILL);
-  int status;
-  rusage nutzung{};
-  wait4(pid, &status, 0, &nutzung);
-  return nutzung.ru_maxrss;
-}
-
-Messung vfoMessen() {
+// Starts the program the same way for both: in a private mount namespace
+// with ptys over /dev/ttyS0..3, offscreen, in an empty folder; measures until
+// the first `bytes` bytes arrive on COM2, then the peak memory.
+Messung messen(const char* programm, std::size_t bytes) {
+  setenv("VFO_PROGRAMM", programm, 1);
   TempOrdner ordner;
   std::array<PtyPaar, 4> ports;
   const auto anfang = Uhr::now();
-  VfoLauf vfo(ports, {"", ordner.pfad(), {}});
-  const auto bytes = ports[1].lesen(5);
+  VfoLauf lauf(ports, {"", ordner.pfad(), {}});
+  const auto gelesen = ports[1].lesen(bytes);
   const auto zeit = Uhr::now() - anfang;
-  if (bytes.size() != 5) std::fprintf(stderr, "vfo sent %zu bytes\n", bytes.size());
+  if (gelesen.size() != bytes) std::fprintf(stderr, "%s sent %zu bytes\n", programm, gelesen.size());
   // The window is shown and the event loop running shortly after; give it
-  // that time so the peak includes the shown window, as for the yardstick.
+  // that time so that the peak includes the shown window for both.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  return {std::chrono::duration<double, std::milli>(zeit).count(), vfo.toeten()};
-}
-
-Messung leeresFensterMessen() {
-  PtyPaar pty;
-  const auto anfang = Uhr::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(LEERES_FENSTER, "leeres_fenster", pty.slavePfad().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  pty.lesen(1);
-  const auto zeit = Uhr::now() - anfang;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  return {std::chrono::duration<double, std::milli>(zeit).count(), beendenUndSpitze(pid)};
+  return {std::chrono::duration<double, std::milli>(zeit).count(), lauf.toeten()};
 }
 
 double median(std::vector<double> werte) {
@@ -74,8 +51,8 @@ int main(int argc, char* argv[]) {
   const int runden = argc > 1 ? std::stoi(argv[1]) : 20;
   std::vector<double> vfoZeit, leerZeit, vfoSpitze, leerSpitze;
   for (int i = 0; i < runden; ++i) {
-    const Messung v = vfoMessen();
-    const Messung l = leeresFensterMessen();
+    const Messung v = messen(VFO, 5);
+    const Messung l = messen(LEERES_FENSTER, 1);
     vfoZeit.push_back(v.millisekunden);
     vfoSpitze.push_back(static_cast<double>(v.spitzeKiB));
     leerZeit.push_back(l.millisekunden);

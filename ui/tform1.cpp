@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
 #include <QPushButton>
 #include <QStringList>
 #include <functional>
@@ -123,7 +124,11 @@ void TForm1::steuerelementeAnlegen() {
   Image1 = new QLabel(flaeche);
   Image1->setGeometry(432, 16, 305, 329);
   Image1->setScaledContents(true);  // stretched, aspect ratio not kept
-  Image1->setPixmap(QPixmap(QStringLiteral(":/empfaenger.bmp")));
+  // Decoding the picture is the costliest part of building the window; it
+  // waits for the event loop, so the first tuning message leaves before it.
+  QTimer::singleShot(0, Image1, [bild = Image1] {
+    bild->setPixmap(QPixmap(QStringLiteral(":/empfaenger.bmp")));
+  });
 }
 
 void TForm1::menueAnlegen() {

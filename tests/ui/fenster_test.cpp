@@ -354,6 +354,7 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   EXPECT_EQ(f.RadioGroup1->item(1)->text(), "  10 kHz");  // leading blanks kept
   EXPECT_EQ(f.RadioGroup3->item(3)->text(), "  COM &4");
   EXPECT_EQ(f.Image1->size(), QSize(305, 329));
+  QCoreApplication::processEvents();  // the picture is decoded once the event loop runs
   EXPECT_EQ(f.Image1->pixmap().size(), QSize(394, 470));
   EXPECT_TRUE(f.Image1->hasScaledContents());
   EXPECT_TRUE(f.windowIcon().availableSizes().contains(QSize(32, 32)));
