@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -185,6 +186,21 @@ long VfoLauf::toeten() {
   wait4(pid_, &status, 0, &nutzung);
   beendet_ = true;
   return nutzung.ru_maxrss;
+}
+
+int VfoLauf::imNamensraum(const std::string& zeile) const {
+  const std::string namensraum = "/proc/" + std::to_string(pid_) + "/ns/mnt";
+  const pid_t kind = fork();
+  if (kind < 0) throw std::runtime_error("fork failed");
+  if (kind == 0) {
+    const int fd = open(namensraum.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || setns(fd, CLONE_NEWNS) != 0) kindFehler("setns");
+    const int status = std::system(zeile.c_str());
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+  }
+  int status = 0;
+  waitpid(kind, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::filesystem::path vfoProgramm() {

@@ -72,6 +72,9 @@ class VfoLauf {
   std::optional<int> ende(std::chrono::milliseconds frist = std::chrono::seconds(10));
   // Kills the program; returns its peak resident memory in KiB.
   long toeten();
+  // Runs a shell line in the program's mount namespace while it runs, as the
+  // vorbereitung lines run before it; returns the line's exit status.
+  int imNamensraum(const std::string& zeile) const;
 
  private:
   pid_t pid_ = -1;
