@@ -1,0 +1,147 @@
+#include "settings/dateisystem.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "settings/ea_fehler.h"
+
+namespace {
+
+// Windows's own error codes are the numbers the messages belong to. A full
+// disk is the exception: Windows has two codes for it, the messages call it
+// 101, and the POSIX side reports it the same way.
+std::optional<int> meldungsCode(DWORD fehler) {
+  switch (fehler) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_TOO_MANY_OPEN_FILES:
+    case ERROR_ACCESS_DENIED:
+      return static_cast<int>(fehler);
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_DISK_FULL:
+      return 101;
+    default:
+      return std::nullopt;
+  }
+}
+
+int eaCode(DWORD fehler) {
+  return meldungsCode(fehler).value_or(static_cast<int>(fehler));
+}
+
+// Any other code keeps its number and gets no message of its own: Windows's
+// 100, 101 and 106 are semaphore errors, not the end of a file.
+[[noreturn]] void eaFehlerWerfen(DWORD fehler) {
+  if (const auto code = meldungsCode(fehler)) throw EAFehler(*code);
+  throw EAFehler::ohneMeldung(static_cast<int>(fehler));
+}
+
+// The new content goes to a file of its own beside the target and takes the
+// target's place only when it is complete. On every other way out it is
+// closed and deleted again.
+class Zwischendatei {
+ public:
+  explicit Zwischendatei(const std::string& ziel) {
+    // CREATE_NEW never opens what is already there; a name left over by an
+    // earlier process of the same id just means another try.
+    const std::string stamm = ziel + ".~" + std::to_string(GetCurrentProcessId()) + '-';
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      std::string name = stamm + std::to_string(versuch);
+      DateiHandle handle(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (handle.offen()) {
+        handle_ = std::move(handle);
+        name_ = std::move(name);
+        return;
+      }
+      const DWORD fehler = GetLastError();
+      if (fehler != ERROR_FILE_EXISTS) eaFehlerWerfen(fehler);
+    }
+    eaFehlerWerfen(ERROR_FILE_EXISTS);
+  }
+  Zwischendatei(const Zwischendatei&) = delete;
+  Zwischendatei& operator=(const Zwischendatei&) = delete;
+  ~Zwischendatei() {
+    // An open file cannot be deleted.
+    handle_.schliessen();
+    if (!name_.empty()) DeleteFileA(name_.c_str());
+  }
+
+  void schreiben(std::string_view inhalt) {
+    while (!inhalt.empty()) {
+      const auto anzahl = static_cast<DWORD>(std::min<std::size_t>(inhalt.size(), MAXDWORD));
+      DWORD geschrieben = 0;
+      if (!WriteFile(handle_.handle(), inhalt.data(), anzahl, &geschrieben, nullptr)) {
+        eaFehlerWerfen(GetLastError());
+      }
+      inhalt.remove_prefix(geschrieben);
+    }
+  }
+
+  // On disk before the move: otherwise a crash right after it can leave an
+  // empty file in the target's place.
+  void sichern() {
+    if (!FlushFileBuffers(handle_.handle())) eaFehlerWerfen(GetLastError());
+  }
+
+  void schliessen() {
+    if (!CloseHandle(handle_.freigeben())) eaFehlerWerfen(GetLastError());
+  }
+
+  // One step: the target is either the old file or the new one. A target
+  // that another program holds open without FILE_SHARE_DELETE, or a folder
+  // of that name, makes this fail.
+  void anStelleVon(const std::string& ziel) {
+    if (!MoveFileExA(name_.c_str(), ziel.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      eaFehlerWerfen(GetLastError());
+    }
+    name_.clear();
+  }
+
+ private:
+  DateiHandle handle_;
+  std::string name_;
+};
+
+}  // namespace
+
+int dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
+  handle.schliessen();
+  // Others may read the file meanwhile, but not write it. A folder does not
+  // open this way (that would take FILE_FLAG_BACKUP_SEMANTICS).
+  DateiHandle datei(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!datei.offen()) return eaCode(GetLastError());
+  handle = std::move(datei);
+  return 0;
+}
+
+std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groesse) {
+  const auto anzahl = static_cast<DWORD>(std::min<std::size_t>(groesse, MAXDWORD));
+  DWORD gelesen = 0;
+  if (!ReadFile(handle.handle(), ziel, anzahl, &gelesen, nullptr)) {
+    eaFehlerWerfen(GetLastError());
+  }
+  return gelesen;
+}
+
+void dateiErsetzen(const std::string& name, std::string_view inhalt) {
+  // A file its owner marked read-only is not replaced, although the folder
+  // would allow it. Windows would refuse only at the move, after the whole
+  // new file is written; Wine would not refuse at all.
+  const DWORD attribute = GetFileAttributesA(name.c_str());
+  if (attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY) != 0) {
+    eaFehlerWerfen(ERROR_ACCESS_DENIED);
+  }
+
+  Zwischendatei neu(name);
+  neu.schreiben(inhalt);
+  neu.sichern();
+  neu.schliessen();
+  neu.anStelleVon(name);
+}
