@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+// A fresh folder under the temporary folder for one test, removed with the
+// object.
+class Testordner {
+ public:
+  Testordner();
+  ~Testordner();
+  Testordner(const Testordner&) = delete;
+  Testordner& operator=(const Testordner&) = delete;
+
+  const std::filesystem::path& pfad() const { return pfad_; }
+  std::filesystem::path cfg() const { return pfad_ / "vfo.cfg"; }
+
+ private:
+  std::filesystem::path pfad_;
+};
+
+void dateiSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
+std::string dateiInhalt(const std::filesystem::path& pfad);
+
+// Everything below ordner, by relative path: a file's content, "<Ordner>" for
+// a folder, each followed by " <schreibgeschuetzt>" when it has the
+// read-only attribute. Two equal snapshots mean nothing was changed, added
+// or left behind.
+std::map<std::string, std::string> bestand(const std::filesystem::path& ordner);

@@ -1,0 +1,188 @@
+// Tests whose setting only the Linux side can make: test_wine starts each of
+// them under Wine with pseudo-terminals or a full disk behind the names used
+// here, describes the setting in environment variables, and afterwards
+// checks what arrived there. Run on their own they fail for want of those
+// variables.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "serial/serial_port.h"
+#include "settings/cfg_schreiben.h"
+#include "settings/ea_fehler.h"
+#include "testordner.h"
+#include "tuning/abstimmung.h"
+#include "tuning/port_senke.h"
+#include "tuning/tabellen.h"
+#include "tuning/vorgaben.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string umgebung(const char* name) {
+  const char* wert = std::getenv(name);
+  if (wert == nullptr) {
+    throw std::runtime_error(std::string(name) + " is not set; test_wine sets it");
+  }
+  return wert;
+}
+
+std::vector<std::int32_t> zahlen(const std::string& text) {
+  std::istringstream leser(text);
+  std::vector<std::int32_t> werte;
+  for (std::int32_t wert = 0; leser >> wert;) werte.push_back(wert);
+  return werte;
+}
+
+// The window as the frequency output sees it: the IF check box is off.
+class Fenster final : public Bedienfeld {
+ public:
+  bool zfEinrechnen() const override { return false; }
+  void skalaTextSetzen(const std::string&) override {}
+  void vfoTextSetzen(const std::string&) override {}
+  void zfKnopfTextSetzen(const std::string&) override {}
+  void ueberGrenzeMelden() override { ++meldungen; }
+  int schrittIndex() const override { return -1; }
+  void schrittIndexSetzen(int) override {}
+  int bandIndex() const override { return -1; }
+  std::string eingabe(const std::string&, const std::string&,
+                      const std::string& vorgabe) override {
+    return vorgabe;
+  }
+
+  int meldungen = 0;
+};
+
+// One write to the port: bytes asked for, count the port reported.
+using Schreibvorgang = std::pair<std::size_t, std::uint32_t>;
+
+// Hands every write on to the port and notes it.
+class Mitschrift final : public Bytesenke {
+ public:
+  Mitschrift(Bytesenke& port, const VfoZustand& z) : port_(port), z_(z) {}
+  void schreiben(const std::uint8_t* daten, std::size_t anzahl) override {
+    port_.schreiben(daten, anzahl);
+    vorgaenge.emplace_back(anzahl, z_.BytesGeschrieben);
+  }
+
+  std::vector<Schreibvorgang> vorgaenge;
+
+ private:
+  Bytesenke& port_;
+  const VfoZustand& z_;
+};
+
+// The program leaves closing the port to the end of the process; the test
+// closes it itself.
+class PortSchliessen {
+ public:
+  explicit PortSchliessen(const PortHandleTyp& handle) : handle_(handle) {}
+  ~PortSchliessen() {
+    if (handle_ != kKeinPort && handle_ != kPortFehler) CloseHandle(handle_);
+  }
+
+ private:
+  const PortHandleTyp& handle_;
+};
+
+// VFO_PORT_INDEX and VFO_GESCHWINDIGKEIT_INDEX are the selections,
+// VFO_PORT_ERWARTET says what the open should give ("offen", "keiner" for no
+// port chosen, "fehler" for a failed open), and VFO_SKALEN lists the dial
+// frequencies sent one after the other with the IF off.
+TEST(VonLinux, PortSetUpAndMessagesSent) {
+  const int portIndex = std::stoi(umgebung("VFO_PORT_INDEX"));
+  const std::int32_t baudrate = baudrateFuerIndex(std::stoi(umgebung("VFO_GESCHWINDIGKEIT_INDEX")));
+  const std::string erwartet = umgebung("VFO_PORT_ERWARTET");
+  const std::vector<std::int32_t> skalen = zahlen(umgebung("VFO_SKALEN"));
+  ASSERT_TRUE(erwartet == "offen" || erwartet == "keiner" || erwartet == "fehler") << erwartet;
+  ASSERT_FALSE(skalen.empty());
+  const bool offen = erwartet == "offen";
+
+  VfoZustand z;
+  z.Endfrequenz = kVorgabeEndfrequenz;
+  z.Taktfrequenz = kVorgabeTaktfrequenz;
+  z.Zwischenfrequenz = kVorgabeZwischenfrequenz;
+  std::memset(&z.PortDcb, 0xA5, sizeof z.PortDcb);
+  std::array<unsigned char, sizeof(DCB)> unberuehrt;
+  std::memcpy(unberuehrt.data(), &z.PortDcb, sizeof(DCB));
+
+  portEinrichten(portIndex, baudrate, z.PortHandle, z.PortDcb);
+  const PortSchliessen schliessen(z.PortHandle);
+
+  if (offen) {
+    ASSERT_NE(z.PortHandle, kKeinPort);
+    ASSERT_NE(z.PortHandle, kPortFehler);
+    EXPECT_EQ(z.PortDcb.BaudRate, static_cast<DWORD>(baudrate));
+    EXPECT_EQ(z.PortDcb.ByteSize, 8);
+    EXPECT_EQ(z.PortDcb.Parity, NOPARITY);
+    EXPECT_EQ(z.PortDcb.StopBits, ONESTOPBIT);
+    // The word of bit-fields right after BaudRate: binary mode, nothing else.
+    DWORD schalter = 0;
+    std::memcpy(&schalter,
+                reinterpret_cast<const unsigned char*>(&z.PortDcb) + offsetof(DCB, BaudRate) +
+                    sizeof(DWORD),
+                sizeof schalter);
+    EXPECT_EQ(schalter, 1u);
+  } else {
+    EXPECT_EQ(z.PortHandle, erwartet == "keiner" ? kKeinPort : kPortFehler);
+    EXPECT_EQ(std::memcmp(&z.PortDcb, unberuehrt.data(), sizeof(DCB)), 0);
+  }
+
+  Fenster fenster;
+  PortSenke port(z);
+  Mitschrift mitschrift(port, z);
+  Abstimmung abstimmung(z, fenster, mitschrift);
+  std::vector<Schreibvorgang> erwartetVorgaenge;
+  int ueberGrenze = 0;
+  for (const std::int32_t skala : skalen) {
+    // Without a port nothing is reported either.
+    EXPECT_NO_THROW(abstimmung.frequenzausgabe(skala)) << skala;
+    if (skala > z.Endfrequenz) {
+      ++ueberGrenze;
+      continue;
+    }
+    // Two writes per message: the four bytes of the word, then 'P' alone.
+    erwartetVorgaenge.emplace_back(4, offen ? 4u : 0u);
+    erwartetVorgaenge.emplace_back(1, offen ? 1u : 0u);
+  }
+  EXPECT_EQ(mitschrift.vorgaenge, erwartetVorgaenge);
+  EXPECT_EQ(fenster.meldungen, ueberGrenze);
+}
+
+// VFO_ORDNER is a folder on a disk with no room left, holding an older
+// "vfo.cfg".
+TEST(VonLinux, FullDiskRaisesTooLittleSpaceAndKeepsTheOldFile) {
+  const fs::path ordner = umgebung("VFO_ORDNER");
+  const auto vorher = bestand(ordner);
+
+  std::string meldung = "no error";
+  int code = 0;
+  try {
+    TextDatei cfg;
+    cfg.zuweisen((ordner / "vfo.cfg").string());
+    cfgSchreiben(cfg, "Startfrequenz    =14000000\r\n");
+  } catch (const EAFehler& e) {
+    meldung = e.what();
+    code = e.code();
+  }
+
+  EXPECT_EQ(meldung, "Zu wenig Speicherplatz");
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(bestand(ordner), vorher);
+}
+
+}  // namespace
