@@ -1,5 +1,7 @@
 #include "app/anlauf.h"
 
+#include <cstdint>
+
 #include "serial/serial_port.h"
 #include "settings/cfg_lesen.h"
 #include "settings/cfg_tabelle.h"
@@ -48,7 +50,11 @@ void einstellungenLesen(TForm1& form, VfoZustand& z) {
   form.CheckBox1->setChecked(z.ZfEin == 1);
   zeile(kCfgZfAddition, z.ZfAddition);
   zeile(kCfgComport, z.LeseWert);
-  form.RadioGroup3->setItemIndex(z.LeseWert - 1);
+  // 32-bit arithmetic, wrapping like every other sum of the program: the
+  // lowest value turns into the highest index, COM4, where a plain int
+  // subtraction would overflow.
+  form.RadioGroup3->setItemIndex(
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(z.LeseWert) - 1u));
   zeile(kCfgBandschalter, z.LeseWert);
   form.RadioGroup2->setItemIndex(z.LeseWert);
   form.abstimmung().RG2wert();

@@ -80,10 +80,13 @@ TEST_F(Start, SettingsFileChoosesPortAndSpeed) {
   auto werte = ersterStartWerte();
   werte[15] = "4";
   werte[18] = "3";
+  auto tiefst = werte;
+  tiefst[15] = "-2147483648";  // minus 1 wraps to the highest index
   const Fall faelle[] = {
       // Every line missing: COM1 at 19200, 80 m, the dial at 14 MHz, IF subtracted.
       {"", 0, 19200, {0xCD, 0xCC, 0xCC, 0x0C, 0x50}},
       {cfgText(werte), 3, 57600, {0x42, 0x60, 0xE5, 0x30, 0x50}},
+      {cfgText(tiefst), 3, 57600, {0x42, 0x60, 0xE5, 0x30, 0x50}},
   };
   for (const auto& f : faelle) {
     dateiSchreiben(cfg(), f.datei);
