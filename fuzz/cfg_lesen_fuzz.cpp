@@ -33,7 +33,8 @@ using Werte = std::array<std::int32_t, kCfgZeilenzahl>;
 constexpr std::size_t kZeilenDahinter = 3;
 
 // One folder per fuzzer process, in memory where there is /dev/shm, so that
-// parallel jobs do not share a file and the disk is not worn.
+// parallel jobs do not share a file and the disk is not worn. It is removed
+// at exit; a fuzzer stopped by a failure leaves it behind.
 fs::path arbeitsordner;
 std::string cfgPfad;
 
