@@ -15,6 +15,7 @@
 
 #include "app/anlauf.h"
 #include "posix_port.h"
+#include "serial/serial_port.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
@@ -61,6 +62,18 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   com2.lesen(5);  // the first message of start-up
 
+  // The floor under every figure: the same five bytes written straight to the
+  // port, until readable at the pty master (the kernel's pty hand-over).
+  std::vector<double> boden;
+  const auto nachricht = erwartet(vfoZustand, form.zfEinrechnen());
+  for (int i = 0; i < druecke; ++i) {
+    std::uint32_t geschrieben = 0;
+    const auto anfang = Uhr::now();
+    portSchreiben(vfoZustand.PortHandle, nachricht.data(), 5, geschrieben);
+    com2.lesen(5);
+    boden.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - anfang).count());
+  }
+
   std::vector<double> mikro;
   int richtig = 0;
   for (int i = 0; i < druecke; ++i) {
@@ -73,12 +86,15 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();  // what the window does after the command, untimed
   }
   std::sort(mikro.begin(), mikro.end());
-  auto quantil = [&mikro](double q) {
-    return mikro[std::min(mikro.size() - 1, static_cast<std::size_t>(q * mikro.size()))];
+  std::sort(boden.begin(), boden.end());
+  auto quantil = [](const std::vector<double>& werte, double q) {
+    return werte[std::min(werte.size() - 1, static_cast<std::size_t>(q * werte.size()))];
   };
   std::printf("key to wire, %d presses of F3 (offscreen, pty as COM2)\n", druecke);
-  std::printf("  p50 %.1f us, p99 %.1f us, max %.1f us (goal: p99 < 50 us)\n", quantil(0.5),
-              quantil(0.99), mikro.back());
+  std::printf("  p50 %.1f us, p99 %.1f us, max %.1f us (goal: p99 < 50 us)\n",
+              quantil(mikro, 0.5), quantil(mikro, 0.99), mikro.back());
+  std::printf("  the port write alone, same pty: p50 %.1f us, p99 %.1f us\n",
+              quantil(boden, 0.5), quantil(boden, 0.99));
   std::printf("  messages correct: %d of %d\n", richtig, druecke);
 
   // A 10 Hz step keeps a million steps below the limit.
