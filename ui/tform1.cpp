@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -33,10 +34,17 @@ constexpr int kRahmen = 4;
 constexpr int kTitelzeile = 19;
 
 // "MS Sans Serif" exists on few systems; these are close in shape and width.
+// The first one installed is picked once: naming missing families makes Qt
+// search fallbacks for every font of the window, the costliest part of start-up.
 QFont schrift(int punkte) {
+  static const QString familie = [] {
+    for (const char* name : {"Microsoft Sans Serif", "Liberation Sans", "Arial"}) {
+      if (QFontDatabase::hasFamily(QString::fromLatin1(name))) return QString::fromLatin1(name);
+    }
+    return QString();
+  }();
   QFont f;
-  f.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("Arial")});
+  if (!familie.isEmpty()) f.setFamily(familie);
   f.setStyleHint(QFont::SansSerif);
   f.setPointSize(punkte);
   return f;
