@@ -39,8 +39,24 @@ Xvfb::~Xvfb() {
   }
 }
 
+namespace {
+
+XErrorHandler vorigerHandler = nullptr;
+
+// A window can vanish between listing it and asking about it, when its
+// program ends or closes a box. Xlib's own handler would end the test
+// process for that; every other error still goes to it.
+int fensterVerschwunden(Display* dpy, XErrorEvent* fehler) {
+  if (fehler->error_code == BadWindow) return 0;
+  return vorigerHandler != nullptr ? vorigerHandler(dpy, fehler) : 0;
+}
+
+}  // namespace
+
 XAnzeige::XAnzeige(const std::string& display) : dpy_(XOpenDisplay(display.c_str())) {
   if (dpy_ == nullptr) throw std::runtime_error("cannot open display " + display);
+  const XErrorHandler alt = XSetErrorHandler(fensterVerschwunden);
+  if (alt != fensterVerschwunden) vorigerHandler = alt;
 }
 
 XAnzeige::~XAnzeige() { XCloseDisplay(dpy_); }
