@@ -83,11 +83,12 @@ class Arbeitsordner {
   int fd_;
 };
 
-// Files created in a folder and renamed into it, as they happen.
+// Files created, written, closed and renamed in a folder, as it happens.
 class Ordnerwache {
  public:
   explicit Ordnerwache(const fs::path& ordner) : fd_(inotify_init1(IN_CLOEXEC)) {
-    if (fd_ < 0 || inotify_add_watch(fd_, ordner.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+    constexpr std::uint32_t kArten = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO;
+    if (fd_ < 0 || inotify_add_watch(fd_, ordner.c_str(), kArten) < 0) {
       throw std::runtime_error("inotify");
     }
   }
@@ -252,7 +253,11 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
   RecordProperty("seed", static_cast<int>(kSaat));
 
   // A first quit without a file gives the layout, and how long a quit and
-  // the save in it take here: the kills are spread over those spans.
+  // the save in it take here: the kills are spread over those spans. A save
+  // starts with the first file created or written and ends when one is
+  // renamed or closed after writing, however the program goes about it.
+  constexpr std::uint32_t kBeginn = IN_CREATE | IN_MODIFY;
+  constexpr std::uint32_t kFertig = IN_CLOSE_WRITE | IN_MOVED_TO;
   std::vector<std::string> vorlage;
   Uhr::duration bisGespeichert, speichern;
   {
@@ -262,12 +267,12 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     Ordnerwache wache(ordner.pfad());
     x.taste(w, "q");
     const auto gedrueckt = Uhr::now();
-    const auto angelegt = wache.warten(IN_CREATE);
-    const auto umbenannt = wache.warten(IN_MOVED_TO);
-    ASSERT_TRUE(angelegt && umbenannt);
+    const auto begonnen = wache.warten(kBeginn);
+    const auto fertig = wache.warten(kFertig);
+    ASSERT_TRUE(begonnen && fertig);
     ASSERT_EQ(vfo.ende(), 0);
-    bisGespeichert = *umbenannt - gedrueckt;
-    speichern = *umbenannt - *angelegt;
+    bisGespeichert = *fertig - gedrueckt;
+    speichern = *fertig - *begonnen;
     vorlage = zeilen(text(dateiInhalt(cfg())));
     ASSERT_EQ(vorlage.size(), 19u);
   }
@@ -279,7 +284,7 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
 
   std::mt19937 zufall(kSaat);
   std::uniform_int_distribution<long> nachTaste(0, mikro(bisGespeichert) * 3 / 2);
-  std::uniform_int_distribution<long> nachAnlegen(0, mikro(speichern));
+  std::uniform_int_distribution<long> nachBeginn(0, mikro(speichern));
   const auto dateien = [&](int runde) {
     std::string alt, neu;
     for (std::size_t i = 0; i < vorlage.size(); ++i) {
@@ -292,7 +297,7 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     return std::pair{alt, neu};
   };
 
-  int alteDatei = 0, neueDatei = 0;
+  int alteDatei = 0, neueDatei = 0, mitten = 0;
   std::set<std::string> reste{"vfo.cfg"};
   for (int runde = 0; runde < kRunden; ++runde) {
     SCOPED_TRACE("round " + std::to_string(runde));
@@ -304,20 +309,20 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     ports[1].lesen(5);
     Ordnerwache wache(ordner.pfad());
     x.taste(w, "q");
-    // One round in four from the key, the others from the temporary file.
-    long warten = 0;
-    if (runde % 4 == 0) {
-      warten = nachTaste(zufall);
-    } else {
-      ASSERT_TRUE(wache.warten(IN_CREATE));
-      warten = nachAnlegen(zufall);
+    // One round in four from the key, the others from the start of the save.
+    const bool abTaste = runde % 4 == 0;
+    if (!abTaste) {
+      ASSERT_TRUE(wache.warten(kBeginn));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(warten));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(abTaste ? nachTaste(zufall) : nachBeginn(zufall)));
     vfo.toeten();
 
     const std::string jetzt = text(dateiInhalt(cfg()));
     if (jetzt == alt) {
       ++alteDatei;
+      // The save had begun, so the kill came before it took effect.
+      if (!abTaste) ++mitten;
     } else if (jetzt == neu) {
       ++neueDatei;
     } else {
@@ -326,19 +331,15 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     // What a kill leaves beside it is an unfinished copy of the new file.
     for (const auto& name : eintraege(ordner.pfad())) {
       if (!reste.insert(name).second) continue;
-      EXPECT_EQ(name.size(), 14u) << name;
-      EXPECT_EQ(name.rfind("vfo.cfg.", 0), 0u) << name;
       const std::string teil = text(dateiInhalt(ordner.pfad() / name));
       EXPECT_EQ(neu.substr(0, teil.size()), teil) << name;
     }
   }
-  const auto liegenGeblieben = reste.size() - 1;
-  std::cout << kRunden << " kills: old file " << alteDatei << ", new file " << neueDatei
-            << ", temporary files left " << liegenGeblieben << "\n";
-  // Kills on both sides of the rename, and some in the middle of the save.
-  EXPECT_GT(alteDatei, 0);
+  std::cout << kRunden << " kills, " << mitten << " of them during the save: old file " << alteDatei
+            << ", new file " << neueDatei << ", temporary files left " << reste.size() - 1 << "\n";
+  // Kills in the middle of the save and after it.
+  EXPECT_GT(mitten, 0);
   EXPECT_GT(neueDatei, 0);
-  EXPECT_GT(liegenGeblieben, 0u);
 
   // The files left behind do not disturb the next start and quit.
   const auto [alt, neu] = dateien(kRunden);
