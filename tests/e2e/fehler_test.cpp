@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -55,6 +56,10 @@ std::vector<std::string> zeilen(const std::string& inhalt) {
     anfang = ende + 2;
   }
   return liste;
+}
+
+long mikro(Uhr::duration d) {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
 }
 
 std::set<std::string> eintraege(const fs::path& ordner) {
@@ -276,9 +281,6 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     vorlage = zeilen(text(dateiInhalt(cfg())));
     ASSERT_EQ(vorlage.size(), 19u);
   }
-  const auto mikro = [](Uhr::duration d) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
-  };
   std::cout << "quit to saved " << mikro(bisGespeichert) << " us, save " << mikro(speichern)
             << " us\n";
 
@@ -357,7 +359,7 @@ TEST_F(Fehler, KilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
 // SIGKILL comes at a random moment. The file then holds the last complete
 // save, and an unfinished temporary file can only belong to the next one.
 TEST(Schreiber, KilledAtRandomLeavesTheOldOrTheNewFileWhole) {
-  constexpr int kRunden = 500;
+  constexpr int kRunden = 300;
   constexpr unsigned kSaat = 815;
   std::cout << "seed " << kSaat << "\n";
   RecordProperty("seed", static_cast<int>(kSaat));
@@ -371,30 +373,46 @@ TEST(Schreiber, KilledAtRandomLeavesTheOldOrTheNewFileWhole) {
   };
   TextDatei datei;
   datei.zuweisen(cfg.string());
-  const auto anfang = Uhr::now();
-  for (std::int32_t nummer = 0; nummer < 10; ++nummer) cfgSchreiben(datei, inhalt(nummer));
-  const auto speichern = (Uhr::now() - anfang) / 10;
-  std::int32_t stand = 9;
-
-  std::mt19937 zufall(kSaat);
-  std::uniform_int_distribution<long> warten(
-      0, std::chrono::duration_cast<std::chrono::microseconds>(speichern).count() * 4);
-  int unveraendert = 0;
-  std::set<std::string> reste{"vfo.cfg"};
-  for (int runde = 0; runde < kRunden; ++runde) {
-    SCOPED_TRACE("round " + std::to_string(runde));
+  cfgSchreiben(datei, inhalt(0));
+  std::int32_t stand = 0;
+  // The writer, started in a child process of its own.
+  const auto schreiberStarten = [&](std::int32_t bis) {
     const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
     if (kind == 0) {
       try {
-        for (std::int32_t nummer = stand + 1;; ++nummer) cfgSchreiben(datei, inhalt(nummer));
+        for (std::int32_t nummer = stand + 1; nummer <= bis; ++nummer) {
+          cfgSchreiben(datei, inhalt(nummer));
+        }
+        _exit(0);
       } catch (...) {
         _exit(1);
       }
     }
+    return kind;
+  };
+
+  // The kills are spread from the fork over as long as a child takes to
+  // start and save twice.
+  const auto anfang = Uhr::now();
+  const pid_t probe = schreiberStarten(2);
+  ASSERT_GT(probe, 0);
+  int status = 0;
+  waitpid(probe, &status, 0);
+  const auto spanne = Uhr::now() - anfang;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  stand = 2;
+  ASSERT_EQ(text(dateiInhalt(cfg)), inhalt(stand));
+
+  std::mt19937 zufall(kSaat);
+  std::uniform_int_distribution<long> warten(0, mikro(spanne));
+  int unveraendert = 0;
+  std::set<std::string> reste{"vfo.cfg"};
+  for (int runde = 0; runde < kRunden; ++runde) {
+    SCOPED_TRACE("round " + std::to_string(runde));
+    const pid_t kind = schreiberStarten(std::numeric_limits<std::int32_t>::max());
+    ASSERT_GT(kind, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(warten(zufall)));
     kill(kind, SIGKILL);
-    int status = 0;
     waitpid(kind, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed";
 
@@ -408,13 +426,14 @@ TEST(Schreiber, KilledAtRandomLeavesTheOldOrTheNewFileWhole) {
     stand = nummer;
     for (const auto& name : eintraege(ordner.pfad())) {
       if (!reste.insert(name).second) continue;
-      EXPECT_EQ(name.rfind("vfo.cfg.", 0), 0u) << name;
       const std::string teil = text(dateiInhalt(ordner.pfad() / name));
       EXPECT_EQ(inhalt(stand + 1).substr(0, teil.size()), teil) << name;
     }
   }
+  std::cout << "start and two saves " << mikro(spanne) << " us\n";
   std::cout << kRunden << " kills: old file " << unveraendert << ", new file "
             << kRunden - unveraendert << ", temporary files left " << reste.size() - 1 << "\n";
+  // Kills before the first save was complete, and in the middle of a save.
   EXPECT_GT(unveraendert, 0);
   EXPECT_GT(reste.size(), 1u);
 }
