@@ -217,7 +217,6 @@ TEST_F(Fehler, QuitThatCannotSaveKeepsTheOldFileAndTheWindow) {
 
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    fs::remove(arbeit / "vfo.cfg");
     VfoLauf::Optionen o{xvfb.display(), arbeit, {}};
     for (const auto& zeile : f.vorbereitung) o.vorbereitung.push_back(einsetzen(zeile));
     VfoLauf vfo(ports, o);
