@@ -30,8 +30,7 @@
 #include "settings/cfg_schreiben.h"
 #include "settings/text_datei.h"
 #include "tuning/vfo_zustand.h"
-#include "vfo_lauf.h"
-#include "x_anzeige.h"
+#include "programm_test.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +38,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Uhr = std::chrono::steady_clock;
-
-const std::string kTitel = "VFO (QWIRP)    COM ";
 
 std::string text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -133,16 +130,7 @@ class Ordnerwache {
   std::deque<std::pair<std::uint32_t, Uhr::time_point>> gelesen_;
 };
 
-class Fehler : public ::testing::Test {
- protected:
-  VfoLauf::Optionen optionen() { return {xvfb.display(), ordner.pfad(), {}}; }
-  fs::path cfg() const { return ordner.pfad() / "vfo.cfg"; }
-
-  Xvfb xvfb;
-  XAnzeige x{xvfb.display()};
-  TempOrdner ordner;
-  std::array<PtyPaar, 4> ports;
-};
+class Fehler : public ProgrammTest {};
 
 // Without a settings file the program starts on COM2 at 10.100.000 Hz with
 // the 100 Hz step.

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "vfo_lauf.h"
-#include "x_anzeige.h"
+#include "programm_test.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-const std::string kTitel = "VFO (QWIRP)    COM ";
 
 std::string cfgText(const std::vector<std::string>& werte) {
   static const char* const kSchluessel[] = {
@@ -35,16 +32,7 @@ std::vector<std::string> ersterStartWerte() {
           "15", "2", "3", "3", "0"};
 }
 
-class Start : public ::testing::Test {
- protected:
-  VfoLauf::Optionen optionen() { return {xvfb.display(), ordner.pfad(), {}}; }
-  std::filesystem::path cfg() const { return ordner.pfad() / "vfo.cfg"; }
-
-  Xvfb xvfb;
-  XAnzeige x{xvfb.display()};
-  TempOrdner ordner;
-  std::array<PtyPaar, 4> ports;
-};
+class Start : public ProgrammTest {};
 
 TEST_F(Start, FirstStartWithoutSettingsSendsOnCom2AndQuitSavesThatState) {
   {
