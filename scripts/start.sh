@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it in the folder
+# this command was called from, where it keeps its vfo.cfg.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+aufruf="$PWD"
+quelle="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$quelle"
 scripts/pakete.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-exec build/app/vfo
+cd "$aufruf"
+exec "$quelle/build/app/vfo"
