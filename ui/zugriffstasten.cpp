@@ -38,7 +38,11 @@ Zugriffstasten::Zugriffstasten(QWidget* fenster) : QObject(fenster), fenster_(fe
 }
 
 // Alt and Shift may be held; with Ctrl or Meta the key is no letter of ours.
+// Only letters and digits can be caption letters, so function keys (the
+// tuning shortcuts) pass without a look at the controls.
 bool Zugriffstasten::gilt(QObject* ziel, const QKeyEvent& taste) const {
+  const int k = taste.key();
+  if (!((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) return false;
   const auto* widget = qobject_cast<const QWidget*>(ziel);
   constexpr Qt::KeyboardModifiers kErlaubt = Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier;
   return widget && widget->window() == fenster_ && fenster_->isActiveWindow() &&
