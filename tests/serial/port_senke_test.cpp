@@ -6,30 +6,12 @@
 
 #include "pty.h"
 #include "serial/serial_port.h"
+#include "tests/gemeinsam/beispiel.h"
 #include "tuning/abstimmung.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// Only the IF check box matters to the frequency output.
-class Fenster : public Bedienfeld {
- public:
-  bool zfEinrechnen() const override { return zfHaken; }
-  void skalaTextSetzen(const std::string&) override {}
-  void vfoTextSetzen(const std::string&) override {}
-  void zfKnopfTextSetzen(const std::string&) override {}
-  void ueberGrenzeMelden() override {}
-  int schrittIndex() const override { return -1; }
-  void schrittIndexSetzen(int) override {}
-  int bandIndex() const override { return -1; }
-  std::string eingabe(const std::string&, const std::string&,
-                      const std::string& vorgabe) override {
-    return vorgabe;
-  }
-
-  bool zfHaken = true;
-};
 
 class PortSenkeTest : public ::testing::Test {
  protected:
@@ -44,7 +26,7 @@ class PortSenkeTest : public ::testing::Test {
 
   PtyPorts ptys;
   VfoZustand z;
-  Fenster fenster;
+  StillesFenster fenster;
   PortSenke senke{z};
   Abstimmung abstimmung{z, fenster, senke};
 };

@@ -15,6 +15,7 @@
 #include "settings/cfg_tabelle.h"
 #include "settings/ea_fehler.h"
 #include "testordner.h"
+#include "tests/gemeinsam/beispiel.h"
 #include "tuning/tabellen.h"
 #include "tuning/vorgaben.h"
 
@@ -39,34 +40,8 @@ mode_t rechte(const fs::path& pfad) {
 
 TEST(CfgInhalt, TheBuiltInStateGivesTheFileOf488Bytes) {
   VfoZustand z;
-  z.Frequenz = kVorgabeFrequenz;
-  z.Endfrequenz = kVorgabeEndfrequenz;
-  z.Taktfrequenz = kVorgabeTaktfrequenz;
-  z.Zwischenfrequenz = kVorgabeZwischenfrequenz;
-  for (std::size_t b = 0; b < kBaender.size(); ++b) z.Bandfrequenz[b] = kBaender[b].vorgabe;
-  z.ZfEin = 1;
-  z.ZfAddition = kVorgabeZfAddition;
-
-  const std::string erwartet =
-      "Startfrequenz    =14000000\r\n"
-      "Endfrequenz      =35000000\r\n"
-      "Taktfrequenz     =100000000\r\n"
-      "Zwischenfrequenz =9000000\r\n"
-      "Frequenz 160m    =1800000\r\n"
-      "Frequenz 80m     =3500000\r\n"
-      "Frequenz 40m     =7000000\r\n"
-      "Frequenz 30m     =10100000\r\n"
-      "Frequenz 20m     =14000000\r\n"
-      "Frequenz 17m     =18068000\r\n"
-      "Frequenz 15m     =21000000\r\n"
-      "Frequenz 12m     =24890000\r\n"
-      "Frequenz 10m     =28000000\r\n"
-      "ZF ein           =1\r\n"
-      "ZF-Addition      =15\r\n"
-      "Comport          =2\r\n"
-      "Bandschalter     =3\r\n"
-      "Schrittweite     =3\r\n"
-      "Datenrate        =0\r\n";
+  beispielZustand(z);
+  const std::string& erwartet = kBeispielCfg;
   ASSERT_EQ(erwartet.size(), 488u);
   EXPECT_EQ(cfgInhalt(z, 1, 3, 3, 0), erwartet);
 }

@@ -17,6 +17,7 @@
 #include "settings/cfg_tabelle.h"
 #include "settings/ea_fehler.h"
 #include "testordner.h"
+#include "tests/gemeinsam/beispiel.h"
 #include "tuning/tabellen.h"
 #include "tuning/vorgaben.h"
 
@@ -26,38 +27,9 @@ namespace {
 
 const std::string kAlt = "Startfrequenz    =7050000\r\nEndfrequenz      =30000000\r\n";
 
-// The built-in defaults with the dial at 14 MHz, the IF on, COM2, 30 m,
-// 100 Hz and 9600 bit/s.
-const std::string kBeispiel =
-    "Startfrequenz    =14000000\r\n"
-    "Endfrequenz      =35000000\r\n"
-    "Taktfrequenz     =100000000\r\n"
-    "Zwischenfrequenz =9000000\r\n"
-    "Frequenz 160m    =1800000\r\n"
-    "Frequenz 80m     =3500000\r\n"
-    "Frequenz 40m     =7000000\r\n"
-    "Frequenz 30m     =10100000\r\n"
-    "Frequenz 20m     =14000000\r\n"
-    "Frequenz 17m     =18068000\r\n"
-    "Frequenz 15m     =21000000\r\n"
-    "Frequenz 12m     =24890000\r\n"
-    "Frequenz 10m     =28000000\r\n"
-    "ZF ein           =1\r\n"
-    "ZF-Addition      =15\r\n"
-    "Comport          =2\r\n"
-    "Bandschalter     =3\r\n"
-    "Schrittweite     =3\r\n"
-    "Datenrate        =0\r\n";
-
 std::string beispielInhalt() {
   VfoZustand z;
-  z.Frequenz = kVorgabeFrequenz;
-  z.Endfrequenz = kVorgabeEndfrequenz;
-  z.Taktfrequenz = kVorgabeTaktfrequenz;
-  z.Zwischenfrequenz = kVorgabeZwischenfrequenz;
-  for (std::size_t b = 0; b < kBaender.size(); ++b) z.Bandfrequenz[b] = kBaender[b].vorgabe;
-  z.ZfEin = 1;
-  z.ZfAddition = kVorgabeZfAddition;
+  beispielZustand(z);
   return cfgInhalt(z, kVorgabePortIndex, kVorgabeBandIndex, kVorgabeSchrittIndex,
                    kVorgabeGeschwindigkeitIndex);
 }
@@ -76,9 +48,9 @@ TEST_P(Beispieldatei, IsThe488BytesAndReadsBackLineByLine) {
 
   schreiben(ordner.cfg(), beispielInhalt());
 
-  ASSERT_EQ(kBeispiel.size(), 488u);
+  ASSERT_EQ(kBeispielCfg.size(), 488u);
   EXPECT_EQ(bestand(ordner.pfad()),
-            (std::map<std::string, std::string>{{"vfo.cfg", kBeispiel}}));
+            (std::map<std::string, std::string>{{"vfo.cfg", kBeispielCfg}}));
 
   // A default no line holds, so every value comes from the file.
   constexpr std::int32_t kNirgends = std::numeric_limits<std::int32_t>::min() + 7;
@@ -111,10 +83,10 @@ TEST(CfgSchreibenWindows, ClosesTheReadingHandleBeforeReplacing) {
   ASSERT_EQ(cfg.oeffnenLesen(), 0);
   ASSERT_EQ(cfg.zeileLesen(), "Startfrequenz    =7050000");
 
-  cfgSchreiben(cfg, kBeispiel);
+  cfgSchreiben(cfg, kBeispielCfg);
 
   EXPECT_EQ(bestand(ordner.pfad()),
-            (std::map<std::string, std::string>{{"vfo.cfg", kBeispiel}}));
+            (std::map<std::string, std::string>{{"vfo.cfg", kBeispielCfg}}));
 }
 
 struct Fehlerfall {
@@ -161,7 +133,7 @@ TEST_P(ErsetzenScheitert, RaisesTheMessageAndLeavesEverythingAsItWas) {
 
   std::string meldung = "no error";
   try {
-    schreiben(ordner.pfad() / f.ziel, kBeispiel);
+    schreiben(ordner.pfad() / f.ziel, kBeispielCfg);
   } catch (const EAFehler& e) {
     meldung = e.what();
   }

@@ -24,6 +24,7 @@
 #include "settings/cfg_schreiben.h"
 #include "settings/ea_fehler.h"
 #include "testordner.h"
+#include "tests/gemeinsam/beispiel.h"
 #include "tuning/abstimmung.h"
 #include "tuning/port_senke.h"
 #include "tuning/tabellen.h"
@@ -47,25 +48,6 @@ std::vector<std::int32_t> zahlen(const std::string& text) {
   for (std::int32_t wert = 0; leser >> wert;) werte.push_back(wert);
   return werte;
 }
-
-// The window as the frequency output sees it: the IF check box is off.
-class Fenster final : public Bedienfeld {
- public:
-  bool zfEinrechnen() const override { return false; }
-  void skalaTextSetzen(const std::string&) override {}
-  void vfoTextSetzen(const std::string&) override {}
-  void zfKnopfTextSetzen(const std::string&) override {}
-  void ueberGrenzeMelden() override { ++meldungen; }
-  int schrittIndex() const override { return -1; }
-  void schrittIndexSetzen(int) override {}
-  int bandIndex() const override { return -1; }
-  std::string eingabe(const std::string&, const std::string&,
-                      const std::string& vorgabe) override {
-    return vorgabe;
-  }
-
-  int meldungen = 0;
-};
 
 // One write to the port: bytes asked for, count the port reported.
 using Schreibvorgang = std::pair<std::size_t, std::uint32_t>;
@@ -142,7 +124,8 @@ TEST(VonLinux, PortSetUpAndMessagesSent) {
     EXPECT_EQ(std::memcmp(&z.PortDcb, unberuehrt.data(), sizeof(DCB)), 0);
   }
 
-  Fenster fenster;
+  StillesFenster fenster;
+  fenster.zfHaken = false;
   PortSenke port(z);
   Mitschrift mitschrift(port, z);
   Abstimmung abstimmung(z, fenster, mitschrift);

@@ -1,0 +1,66 @@
+#pragma once
+
+// Test material shared by the Linux and the Windows test programs.
+
+#include <cstddef>
+#include <string>
+
+#include "tuning/bedienfeld.h"
+#include "tuning/tabellen.h"
+#include "tuning/vfo_zustand.h"
+#include "tuning/vorgaben.h"
+
+// The built-in defaults with the dial at 14 MHz and the IF on ...
+inline void beispielZustand(VfoZustand& z) {
+  z.Frequenz = kVorgabeFrequenz;
+  z.Endfrequenz = kVorgabeEndfrequenz;
+  z.Taktfrequenz = kVorgabeTaktfrequenz;
+  z.Zwischenfrequenz = kVorgabeZwischenfrequenz;
+  for (std::size_t b = 0; b < kBaender.size(); ++b) z.Bandfrequenz[b] = kBaender[b].vorgabe;
+  z.ZfEin = 1;
+  z.ZfAddition = kVorgabeZfAddition;
+}
+
+// ... with COM2, 30 m, 100 Hz and 9600 bit/s selected give this file of
+// 488 bytes.
+inline const std::string kBeispielCfg =
+    "Startfrequenz    =14000000\r\n"
+    "Endfrequenz      =35000000\r\n"
+    "Taktfrequenz     =100000000\r\n"
+    "Zwischenfrequenz =9000000\r\n"
+    "Frequenz 160m    =1800000\r\n"
+    "Frequenz 80m     =3500000\r\n"
+    "Frequenz 40m     =7000000\r\n"
+    "Frequenz 30m     =10100000\r\n"
+    "Frequenz 20m     =14000000\r\n"
+    "Frequenz 17m     =18068000\r\n"
+    "Frequenz 15m     =21000000\r\n"
+    "Frequenz 12m     =24890000\r\n"
+    "Frequenz 10m     =28000000\r\n"
+    "ZF ein           =1\r\n"
+    "ZF-Addition      =15\r\n"
+    "Comport          =2\r\n"
+    "Bandschalter     =3\r\n"
+    "Schrittweite     =3\r\n"
+    "Datenrate        =0\r\n";
+
+// The window as the frequency output alone sees it: the IF check box, and a
+// count of over-limit messages; everything else does nothing.
+class StillesFenster final : public Bedienfeld {
+ public:
+  bool zfEinrechnen() const override { return zfHaken; }
+  void skalaTextSetzen(const std::string&) override {}
+  void vfoTextSetzen(const std::string&) override {}
+  void zfKnopfTextSetzen(const std::string&) override {}
+  void ueberGrenzeMelden() override { ++meldungen; }
+  int schrittIndex() const override { return -1; }
+  void schrittIndexSetzen(int) override {}
+  int bandIndex() const override { return -1; }
+  std::string eingabe(const std::string&, const std::string&,
+                      const std::string& vorgabe) override {
+    return vorgabe;
+  }
+
+  bool zfHaken = true;
+  int meldungen = 0;
+};
