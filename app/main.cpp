@@ -1,13 +1,47 @@
 #include <QApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "app/anlauf.h"
 #include "app/beenden.h"
+#include "app/kommandozeile.h"
 #include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
 
+namespace {
+
+// Qt's messages while it connects to the display, held back until it is known
+// whether it succeeded.
+QStringList anlaufMeldungen;
+
+// Qt ends a program whose display cannot be reached with a fatal message that
+// suggests reinstalling it; say in one line what is really missing instead.
+// Nothing has touched a port or a file yet.
+void ohneAnzeige(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+  if (typ != QtFatalMsg) {
+    anlaufMeldungen << text;
+    return;
+  }
+  std::fputs(
+      "vfo: keine Anzeige gefunden: aus einer Desktop-Sitzung starten oder QT_QPA_PLATFORM "
+      "setzen\n",
+      stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  Aufruf aufruf;
+  if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
+
+  const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
   QApplication app(argc, argv);
+  qInstallMessageHandler(vorher);
+  for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
   PortSenke port(vfoZustand);
   TForm1 Form1(vfoZustand, port);

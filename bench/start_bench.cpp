@@ -30,7 +30,7 @@ Messung messen(const char* programm, std::size_t bytes) {
   TempOrdner ordner;
   std::array<PtyPaar, 4> ports;
   const auto anfang = Uhr::now();
-  VfoLauf lauf(ports, {"", ordner.pfad(), {}});
+  VfoLauf lauf(ports, {"", ordner.pfad(), {}, {}});
   const auto gelesen = ports[1].lesen(bytes);
   const auto zeit = Uhr::now() - anfang;
   if (gelesen.size() != bytes) std::fprintf(stderr, "%s sent %zu bytes\n", programm, gelesen.size());

@@ -154,7 +154,10 @@ VfoLauf::VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("DISPLAY", optionen.display.c_str(), 1);
   }
-  execl(programm.c_str(), "vfo", static_cast<char*>(nullptr));
+  std::vector<char*> argv{const_cast<char*>("vfo")};
+  for (const auto& a : optionen.argumente) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(programm.c_str(), argv.data());
   kindFehler("exec vfo");
 }
 

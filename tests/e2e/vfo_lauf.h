@@ -60,6 +60,7 @@ class VfoLauf {
     std::string display;                    // X display; empty: offscreen
     std::filesystem::path arbeitsordner;
     std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
+    std::vector<std::string> argumente;     // the program's command line after its name
   };
 
   VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen);

@@ -219,7 +219,7 @@ TEST(Paket, InstalledProgramSendsItsFirstTuningMessageOnCom2) {
   umgebung.setzen("VFO_PROGRAMM", (kWurzel / "usr/bin/vfo").string());
   TempOrdner ordner;  // no vfo.cfg: the built-in defaults, 30 m, COM2
   std::array<PtyPaar, 4> ports;
-  VfoLauf vfo(ports, {"", ordner.pfad(), {}});
+  VfoLauf vfo(ports, {"", ordner.pfad(), {}, {}});
   // 19100000 Hz (10.1 MHz dial plus 9 MHz IF on 30 m) at the 100 MHz clock, then "P".
   EXPECT_EQ(ports[1].lesen(5), (Bytes{0x42, 0x60, 0xE5, 0x30, 0x50}));
 }
@@ -259,7 +259,7 @@ TEST_P(Starter, RunsTheInstalledProgramInTheUsersDataFolder) {
   umgebung.setzen("XDG_DATA_HOME", xdg);
 
   std::array<PtyPaar, 4> ports;
-  VfoLauf vfo(ports, {"", start, {}});
+  VfoLauf vfo(ports, {"", start, {}, {}});
   // The launcher execs vfo in its own process: wait until that has happened.
   const fs::path programm = fs::canonical(kWurzel / "usr/bin/vfo");
   const fs::path proc = "/proc/" + std::to_string(vfo.pid());

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+// What the command line asks of this run. Each option the program takes has
+// its field here; the defaults are a start without options.
+struct Aufruf {};
+
+// Reads the command line. Answers --help and --version on standard output
+// and a bad option on standard error, and then returns the exit code: such a
+// run ends there, before any port, file or display is touched. Otherwise
+// returns nullopt with the options in aufruf. Qt's own options (-style,
+// -geometry, ...) are let through for QApplication.
+std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf);
