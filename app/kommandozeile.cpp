@@ -3,8 +3,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -30,17 +33,49 @@ constexpr QtOption kQtOptionen[] = {
     {"foreground", true}, {"btn", true},                {"button", true},
 };
 
+// The parser's own words in help and errors, in German like every other text
+// of the program. Qt's translation files are a separate package that may be
+// missing, and these few words are all the parser says.
+class ParserTexte : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* kontext, const char* text, const char*, int) const override {
+    static const QHash<QByteArray, QString> kTexte{
+        {"Usage: %1", QStringLiteral("Aufruf: %1")},
+        {"[options]", QStringLiteral("[Optionen]")},
+        {"Options:", QStringLiteral("Optionen:")},
+        {"Unknown option '%1'.", QStringLiteral("unbekannte Option \"%1\"")},
+        {"Unknown options: %1.", QStringLiteral("unbekannte Optionen: %1")},
+        {"Missing value after '%1'.", QStringLiteral("Wert fehlt nach \"%1\"")},
+        {"Unexpected value after '%1'.", QStringLiteral("unerwarteter Wert nach \"%1\"")},
+    };
+    if (qstrcmp(kontext, "QCommandLineParser") != 0) return {};
+    return kTexte.value(QByteArray(text));
+  }
+};
+
 void ausgeben(std::FILE* strom, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
+}
+
+void fehler(const QString& text) {
+  ausgeben(stderr, QStringLiteral("vfo: %1 (alle Optionen: vfo --help)\n").arg(text));
 }
 
 }  // namespace
 
 std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf) {
   (void)aufruf;
-  // The parser's help text names the program from the application object.
-  QCoreApplication kern(argc, argv);
+  // The help's usage line names the program by the first argument; call it
+  // vfo there, whatever path it was started by.
+  std::vector<char*> argumente(argv, argv + argc);
+  char name[] = "vfo";
+  if (!argumente.empty()) argumente.front() = name;
+  int anzahl = argc;
+  QCoreApplication kern(anzahl, argumente.data());
+  ParserTexte texte;
+  QCoreApplication::installTranslator(&texte);
 
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -60,18 +95,12 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     parser.addOption(option);
   }
 
-  if (!parser.parse(kern.arguments())) {
-    const QStringList unbekannt = parser.unknownOptionNames();
-    const QString fehler =
-        unbekannt.isEmpty()
-            ? parser.errorText()
-            : QStringLiteral("unbekannte Option \"%1\"").arg(unbekannt.constFirst());
-    ausgeben(stderr, QStringLiteral("vfo: %1 (alle Optionen: vfo --help)\n").arg(fehler));
+  if (!parser.parse(QCoreApplication::arguments())) {
+    fehler(parser.errorText());
     return 2;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    ausgeben(stderr, QStringLiteral("vfo: unerwartetes Argument \"%1\" (alle Optionen: vfo --help)\n")
-                         .arg(parser.positionalArguments().constFirst()));
+    fehler(QStringLiteral("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     return 2;
   }
   if (parser.isSet(hilfe)) {

@@ -77,7 +77,12 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 TForm1::TForm1(VfoZustand& zustand, Bytesenke& port, QWidget* parent)
     : QMainWindow(parent), abstimmung_(zustand, *this, port) {
   setWindowTitle(QStringLiteral("Form1"));
-  setWindowIcon(QIcon(QStringLiteral(":/qwirp.ico")));
+  // The 32-pixel icon of old, and larger ones for panels and task switchers.
+  QIcon symbol(QStringLiteral(":/qwirp.ico"));
+  for (const char* groesse : {"48", "64", "256"}) {
+    symbol.addFile(QStringLiteral(":/qwirp-%1.png").arg(QLatin1String(groesse)));
+  }
+  setWindowIcon(symbol);
   setFont(schrift(8));
   steuerelementeAnlegen();
   menueAnlegen();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "leinwand.h"
 
 // The program icon: three yellow waves crossed by a rising red arrow over the
@@ -7,3 +9,6 @@
 // `groesse` pixels square. At 32 pixels it takes one sample per pixel, so
 // every pixel is one of the four colours and fits the standard 16 colours.
 Leinwand symbolZeichnen(int groesse);
+
+// The same design as scalable vector graphics, for icon themes.
+std::string symbolSvg();

@@ -41,10 +41,14 @@ int main(int argc, char** argv) {
   const Indexbild symbol = aufPalette(
       klein, std::vector<Rgb>(kStandardfarben.begin(), kStandardfarben.end()));
 
+  const std::string svg = symbolSvg();
   const bool ok =
       schreiben(ziel / "empfaenger.bmp", bmpDatei(bild)) &&
       schreiben(ziel / "qwirp.ico", icoDatei(symbol)) &&
       schreiben(ziel / "qwirp-32.png", pngDatei(klein)) &&
-      schreiben(ziel / "qwirp-256.png", pngDatei(symbolZeichnen(256)));
+      schreiben(ziel / "qwirp-48.png", pngDatei(symbolZeichnen(48))) &&
+      schreiben(ziel / "qwirp-64.png", pngDatei(symbolZeichnen(64))) &&
+      schreiben(ziel / "qwirp-256.png", pngDatei(symbolZeichnen(256))) &&
+      schreiben(ziel / "qwirp.svg", Bytes(svg.begin(), svg.end()));
   return ok ? 0 : 1;
 }

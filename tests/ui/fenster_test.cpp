@@ -357,7 +357,11 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   QCoreApplication::processEvents();  // the picture is decoded once the event loop runs
   EXPECT_EQ(f.Image1->pixmap().size(), QSize(394, 470));
   EXPECT_TRUE(f.Image1->hasScaledContents());
-  EXPECT_TRUE(f.windowIcon().availableSizes().contains(QSize(32, 32)));
+  // The icon of old and the larger renderings, each really its own size.
+  for (int groesse : {32, 48, 64, 256}) {
+    EXPECT_TRUE(f.windowIcon().availableSizes().contains(QSize(groesse, groesse))) << groesse;
+    EXPECT_EQ(f.windowIcon().pixmap(groesse).size(), QSize(groesse, groesse)) << groesse;
+  }
   EXPECT_TRUE(port.bytes.empty());
 
   // Titles, then each drop-down's entries with the shortcut shown beside them.
