@@ -12,6 +12,7 @@ pakete=(
   g++-mingw-w64-x86-64-posix wine64
   desktop-file-utils dpkg-dev file
   clang libclang-rt-14-dev
+  help2man lintian man-db appstream appstream-compose librsvg2-bin
 )
 
 fehlend=()

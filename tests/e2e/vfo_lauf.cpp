@@ -17,6 +17,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 PtyPaar::PtyPaar() {
   char name[256];
@@ -148,7 +149,16 @@ VfoLauf::VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen) {
     if (std::system(zeile.c_str()) != 0) kindFehler(zeile.c_str());
   }
   if (chdir(optionen.arbeitsordner.c_str()) != 0) kindFehler("chdir");
-  if (optionen.display.empty()) {
+  if (!optionen.mitschrift.empty()) {
+    for (const auto& [fd, name] : {std::pair{1, "stdout"}, std::pair{2, "stderr"}}) {
+      const int datei = open((optionen.mitschrift / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (datei < 0 || dup2(datei, fd) < 0) kindFehler(name);
+      close(datei);
+    }
+  }
+  if (optionen.ohneAnzeige) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+  } else if (optionen.display.empty()) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else {
     setenv("QT_QPA_PLATFORM", "xcb", 1);

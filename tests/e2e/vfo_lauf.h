@@ -61,6 +61,8 @@ class VfoLauf {
     std::filesystem::path arbeitsordner;
     std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
     std::vector<std::string> argumente;     // the program's command line after its name
+    bool ohneAnzeige = false;               // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset
+    std::filesystem::path mitschrift{};     // when set: stdout and stderr go to files of these names in it
   };
 
   VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen);
