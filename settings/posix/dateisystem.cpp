@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <filesystem>
@@ -64,18 +65,22 @@ std::deque<std::string> teile(std::string_view pfad) {
 }
 
 std::string verbinden(const std::string& ordner, const std::string& name) {
-  if (ordner.empty()) return name;
-  return ordner == "/" ? "/" + name : ordner + "/" + name;
+  std::string pfad = ordner;
+  if (!pfad.empty() && !pfad.ends_with('/')) pfad += '/';
+  pfad += name;
+  return pfad;
 }
 
-// The folder above; lexically, since nothing in ordner is a link.
-std::string hoch(const std::string& ordner) {
-  if (ordner == "/") return ordner;
+// Goes up to the folder above; lexically, since nothing in ordner is a link.
+void hoch(std::string& ordner) {
+  if (ordner == "/") return;
   const std::size_t schnitt = ordner.rfind('/');
-  const std::string letzter = ordner.substr(schnitt == std::string::npos ? 0 : schnitt + 1);
-  if (ordner.empty() || letzter == "..") return verbinden(ordner, "..");
-  if (schnitt == std::string::npos) return "";
-  return schnitt == 0 ? "/" : ordner.substr(0, schnitt);
+  const std::size_t letzter = schnitt == std::string::npos ? 0 : schnitt + 1;
+  if (ordner.empty() || ordner.compare(letzter, std::string::npos, "..") == 0) {
+    ordner = verbinden(ordner, "..");
+  } else {
+    ordner.resize(schnitt == std::string::npos ? 0 : std::max<std::size_t>(schnitt, 1));
+  }
 }
 
 // The rule of the kernel's fs.protected_symlinks, which is not set
@@ -106,7 +111,7 @@ Ziel aufloesen(const std::string& name) {
     const std::string teil = std::move(offen.front());
     offen.pop_front();
     if (teil == "..") {
-      erreicht = hoch(erreicht);
+      hoch(erreicht);
       continue;
     }
     const std::string kandidat = verbinden(erreicht, teil);
@@ -124,7 +129,7 @@ Ziel aufloesen(const std::string& name) {
     std::error_code fehler;
     const std::string ziel = fs::read_symlink(kandidat, fehler).string();
     if (fehler) eaFehlerWerfen(fehler.value());
-    if (ziel.starts_with('/')) erreicht = "/";
+    if (ziel.starts_with('/')) erreicht.assign(1, '/');
     std::deque<std::string> weiter = teile(ziel);
     offen.insert(offen.begin(), weiter.begin(), weiter.end());
     hinterLink = true;
