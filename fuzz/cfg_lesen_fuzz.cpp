@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "settings/cfg_lesen.h"
 #include "settings/cfg_schreiben.h"
 #include "settings/cfg_tabelle.h"
+#include "settings/ea_fehler.h"
 #include "settings/text_datei.h"
 #include "tuning/vfo_zustand.h"
 #include "zahl_modell.h"
@@ -47,17 +50,20 @@ void dateiSchreiben(std::string_view inhalt) {
   pruefen(datei.good(), "the input is written to the scratch file");
 }
 
-std::string zeileNr(const std::vector<std::string>& zeilen, std::size_t i) {
-  return i < zeilen.size() ? zeilen[i] : std::string();
+std::optional<std::string> zeileNr(const Lesung& lesung, std::size_t i) {
+  return i < lesung.zeilen.size() ? lesung.zeilen[i] : lesung.danach;
 }
 
 // What the reader has to store for one line: its text after the first "="
-// (the whole text when there is none) read as a number, else the fallback.
-std::int32_t erwarteterWert(std::string_view zeile, std::int32_t fallback) {
-  if (const auto gleich = zeile.find('='); gleich != std::string_view::npos) {
-    zeile.remove_prefix(gleich + 1);
+// (the whole text when there is none) read as a number, else the fallback;
+// the fallback too for a line that is not read.
+std::int32_t erwarteterWert(const std::optional<std::string>& zeile, std::int32_t fallback) {
+  if (!zeile) return fallback;
+  std::string_view wert = *zeile;
+  if (const auto gleich = wert.find('='); gleich != std::string_view::npos) {
+    wert.remove_prefix(gleich + 1);
   }
-  return zahlModell(zeile).value_or(fallback);
+  return zahlModell(wert).value_or(fallback);
 }
 
 void oeffnen(TextDatei& cfg) { pruefen(cfg.oeffnenLesen() == 0, "the scratch file opens"); }
@@ -94,7 +100,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string_view inhalt(reinterpret_cast<const char*>(daten), groesse);
   dateiSchreiben(inhalt);
-  const std::vector<std::string> zeilen = zeilenModell(inhalt);
+  const Lesung lesung = zeilenModell(inhalt);
 
   TextDatei cfg;
   cfg.zuweisen(cfgPfad);
@@ -105,21 +111,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Werte werte{};
   for (std::size_t i = 0; i < kCfgZeilenzahl; ++i) {
     read_cfg_line(cfg, werte[i], kCfgZeilen[i].fallback);
-    pruefen(werte[i] == erwarteterWert(zeileNr(zeilen, i), kCfgZeilen[i].fallback),
+    pruefen(werte[i] == erwarteterWert(zeileNr(lesung, i), kCfgZeilen[i].fallback),
             "each of the 19 lines gives its value or its fallback");
   }
   for (std::size_t i = kCfgZeilenzahl; i < kCfgZeilenzahl + kZeilenDahinter; ++i) {
     std::int32_t wert = 0;
     read_cfg_line(cfg, wert, -7);
-    pruefen(wert == erwarteterWert(zeileNr(zeilen, i), -7),
+    pruefen(wert == erwarteterWert(zeileNr(lesung, i), -7),
             "the lines after the 19th follow on, then come empty ones");
   }
 
-  // The line texts themselves, all of them: line ends as they stand and
-  // nothing from behind a byte 26.
+  // The line texts themselves, all of them: line ends as they stand,
+  // nothing from behind a byte 26 and nothing beyond the bounds.
   oeffnen(cfg);
-  for (std::size_t i = 0; i < zeilen.size() + kZeilenDahinter; ++i) {
-    pruefen(cfg.zeileLesen() == zeileNr(zeilen, i), "each line reads as it stands");
+  for (std::size_t i = 0; i < lesung.zeilen.size() + kZeilenDahinter; ++i) {
+    pruefen(cfg.zeileLesen() == zeileNr(lesung, i), "each line reads as it stands");
+  }
+
+  // A file not read completely is never replaced.
+  pruefen(cfg.nichtGelesen().empty() == lesung.vollstaendig,
+          "the file counts as read exactly when nothing was over a bound");
+  if (!lesung.vollstaendig) {
+    bool abgelehnt = false;
+    try {
+      cfgSchreiben(cfg, alsDatei(werte));
+    } catch (const EAFehler&) {
+      abgelehnt = true;
+    }
+    pruefen(abgelehnt, "a file not read completely is not replaced");
+    std::ifstream datei(cfgPfad, std::ios::binary);
+    const std::string jetzt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    pruefen(jetzt == inhalt, "the file not replaced is as it was");
+    return 0;
   }
 
   // The writer takes a port index and writes it + 1, so it never writes the
@@ -136,6 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     read_cfg_line(cfg, zurueck, ~werte[i]);
     pruefen(zurueck == werte[i], "a written value reads back unchanged");
   }
-  pruefen(cfg.zeileLesen().empty(), "the writer writes 19 lines");
+  pruefen(cfg.zeileLesen() == "", "the writer writes 19 lines");
   return 0;
 }

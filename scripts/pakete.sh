@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev
-  util-linux
+  util-linux strace
   g++-mingw-w64-x86-64-posix wine64
   desktop-file-utils dpkg-dev file
   clang libclang-rt-14-dev

@@ -1,13 +1,18 @@
 #include "settings/cfg_lesen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "tuning/zahleingabe.h"
 
 void read_cfg_line(TextDatei& datei, std::int32_t& ziel, std::int32_t vorgabe) {
-  const std::string zeile = datei.zeileLesen();
-  std::string_view wert = zeile;
+  const std::optional<std::string> zeile = datei.zeileLesen();
+  if (!zeile) {
+    ziel = vorgabe;
+    return;
+  }
+  std::string_view wert = *zeile;
   // The key is for the human reader and is never compared.
   if (const auto gleich = wert.find('='); gleich != std::string_view::npos) {
     wert.remove_prefix(gleich + 1);

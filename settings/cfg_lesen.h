@@ -6,6 +6,6 @@
 
 // Reads the next line of the settings file into ziel: its value after the
 // first "=" (the whole line when there is none), or vorgabe when the line is
-// missing or its value does not parse. A failed read raises EAFehler and
+// missing, too long to be read or its value does not parse. A failed read raises EAFehler and
 // leaves ziel as it was.
 void read_cfg_line(TextDatei& datei, std::int32_t& ziel, std::int32_t vorgabe);

@@ -5,6 +5,7 @@
 
 #include "settings/cfg_tabelle.h"
 #include "settings/dateisystem.h"
+#include "settings/ea_fehler.h"
 
 std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
                       int schrittIndex, int geschwindigkeitIndex) {
@@ -33,6 +34,8 @@ std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
 }
 
 void cfgSchreiben(TextDatei& datei, const std::string& inhalt) {
+  // Values the program never read must not take the place of the file's.
+  if (!datei.nichtGelesen().empty()) throw EAFehler::nichtGelesen(datei.nichtGelesen());
   datei.schliessen();
   dateiErsetzen(datei.name(), inhalt);
 }

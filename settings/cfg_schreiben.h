@@ -13,5 +13,6 @@ std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
 
 // Writes inhalt as the settings file bound to datei, closing its reading
 // handle first. Either the whole new text is in place afterwards, or the file
-// is as it was and EAFehler is raised.
+// is as it was and EAFehler is raised. A file that exists but was not read
+// completely when it was last opened is never replaced.
 void cfgSchreiben(TextDatei& datei, const std::string& inhalt);

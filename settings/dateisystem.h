@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "datei_handle.h"
+#include "settings/ea_fehler.h"
 
 // The operating system's file calls behind the settings file, one source per
 // platform. Failures come as the codes of EAFehler.
 
-// Opens an existing file for reading. Returns 0, or the error code when the
-// file is missing, cannot be read or is a folder; handle is then closed.
-int dateiOeffnenLesen(const std::string& name, DateiHandle& handle);
+// Opens an existing regular file for reading. Returns nothing, or the error
+// when the file is missing, cannot be read or is no regular file (a folder, a
+// device, a FIFO); handle is then closed. Never waits for a writer or a device.
+std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle);
 
 // Reads up to groesse bytes; 0 only at the end of the file. Raises EAFehler
 // when the read fails.
@@ -19,5 +22,6 @@ std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groess
 
 // Replaces the file's content with inhalt without ever leaving it half
 // written: either the whole new content is in place or the old file is
-// untouched. Raises EAFehler.
+// untouched. Only a regular file is replaced, and only one the user reaches
+// by a plain open. Raises EAFehler.
 void dateiErsetzen(const std::string& name, std::string_view inhalt);

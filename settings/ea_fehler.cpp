@@ -29,3 +29,9 @@ EAFehler::EAFehler(int code, const std::string& text)
 EAFehler EAFehler::ohneMeldung(int code) {
   return EAFehler(code, ohneMeldungText(code));
 }
+
+EAFehler EAFehler::nichtGelesen(std::string_view grund) {
+  // Access is what the program denies itself here.
+  return EAFehler(5, "vfo.cfg wurde beim Start nicht vollständig gelesen und wird nicht "
+                     "überschrieben: " + std::string(grund));
+}

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The I/O error of the settings file. It carries the error code, and its
 // message is the one the code stands for: "Datei nicht gefunden" for 2,
@@ -15,6 +16,10 @@ class EAFehler : public std::runtime_error {
   // its number happens to be one of the codes above (EIO is 5 on Linux).
   static EAFehler ohneMeldung(int code);
 
+  // The quit's refusal to replace a settings file that start-up did not read
+  // completely; grund says why, as one of the messages here.
+  static EAFehler nichtGelesen(std::string_view grund);
+
   int code() const noexcept { return code_; }
 
  private:
@@ -22,3 +27,8 @@ class EAFehler : public std::runtime_error {
 
   int code_;
 };
+
+// Why start-up did not read the whole settings file, where no error of the
+// operating system says it.
+inline constexpr std::string_view kZeileZuLang = "Zeile länger als 64 KiB";
+inline constexpr std::string_view kDateiZuGross = "Datei größer als 1 MiB";

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "settings/ea_fehler.h"
 
@@ -41,34 +44,105 @@ std::optional<int> meldungsCode(int fehler) {
   }
 }
 
-int eaCode(int fehler) { return meldungsCode(fehler).value_or(fehler); }
-
-[[noreturn]] void eaFehlerWerfen(int fehler) {
-  if (const auto code = meldungsCode(fehler)) throw EAFehler(*code);
-  throw EAFehler::ohneMeldung(fehler);
+EAFehler eaFehler(int fehler) {
+  if (const auto code = meldungsCode(fehler)) return EAFehler(*code);
+  return EAFehler::ohneMeldung(fehler);
 }
 
-// A link stands for the file it points to, as an editor saves through it:
-// the link stays and its target gets the new content, even when the target
-// does not exist yet. 40 links in a row are as many as the kernel follows.
-std::string zielHinterLinks(std::string pfad) {
-  for (int schritt = 0; schritt < 40; ++schritt) {
-    struct stat st {};
-    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return pfad;
-    std::error_code fehler;
-    const fs::path ziel = fs::read_symlink(pfad, fehler);
-    if (fehler) eaFehlerWerfen(fehler.value());
-    pfad = (fs::path(pfad).parent_path() / ziel).string();
+[[noreturn]] void eaFehlerWerfen(int fehler) { throw eaFehler(fehler); }
+
+// The names of a path, without empty ones and ".".
+std::deque<std::string> teile(std::string_view pfad) {
+  std::deque<std::string> liste;
+  while (!pfad.empty()) {
+    const std::size_t schnitt = pfad.find('/');
+    const std::string_view teil = pfad.substr(0, schnitt);
+    if (!teil.empty() && teil != ".") liste.emplace_back(teil);
+    if (schnitt == std::string_view::npos) break;
+    pfad.remove_prefix(schnitt + 1);
   }
-  eaFehlerWerfen(ELOOP);
+  return liste;
+}
+
+std::string verbinden(const std::string& ordner, const std::string& name) {
+  std::string pfad = ordner;
+  if (!pfad.empty() && !pfad.ends_with('/')) pfad += '/';
+  pfad += name;
+  return pfad;
+}
+
+// Goes up to the folder above; lexically, since nothing in ordner is a link.
+void hoch(std::string& ordner) {
+  if (ordner == "/") return;
+  const std::size_t schnitt = ordner.rfind('/');
+  const std::size_t letzter = schnitt == std::string::npos ? 0 : schnitt + 1;
+  if (ordner.empty() || ordner.compare(letzter, std::string::npos, "..") == 0) {
+    ordner = verbinden(ordner, "..");
+  } else {
+    ordner.resize(schnitt == std::string::npos ? 0 : std::max<std::size_t>(schnitt, 1));
+  }
+}
+
+// The rule of the kernel's fs.protected_symlinks, which is not set
+// everywhere: in a sticky folder that others may write to, only a link of the
+// user's own or of the folder's owner is followed. Otherwise anyone could
+// plant "vfo.cfg" there, leading to a file of the user's.
+void linkPruefen(const std::string& ordner, const struct stat& link) {
+  struct stat o {};
+  if (::stat(ordner.empty() ? "." : ordner.c_str(), &o) != 0) eaFehlerWerfen(errno);
+  const bool geteilt = (o.st_mode & S_ISVTX) != 0 && (o.st_mode & S_IWOTH) != 0;
+  if (geteilt && link.st_uid != ::geteuid() && link.st_uid != o.st_uid) eaFehlerWerfen(EACCES);
+}
+
+struct Ziel {
+  std::string pfad;  // holds no link; its last name need not exist
+  bool hinterLink;   // reached through at least one link
+};
+
+// Where a name leads, link by link, every link on the way checked as the
+// kernel would with fs.protected_symlinks set. A user's own link to a file of
+// theirs leads there, as an editor saves through it. 40 links in a row are as
+// many as the kernel follows.
+Ziel aufloesen(const std::string& name) {
+  std::string erreicht = name.starts_with('/') ? "/" : "";
+  std::deque<std::string> offen = teile(name);
+  bool hinterLink = false;
+  for (int links = 0; !offen.empty();) {
+    const std::string teil = std::move(offen.front());
+    offen.pop_front();
+    if (teil == "..") {
+      hoch(erreicht);
+      continue;
+    }
+    const std::string kandidat = verbinden(erreicht, teil);
+    struct stat st {};
+    if (::lstat(kandidat.c_str(), &st) != 0) {
+      if (errno == ENOENT && offen.empty()) return {kandidat, hinterLink};
+      eaFehlerWerfen(errno);
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      erreicht = kandidat;
+      continue;
+    }
+    if (++links > 40) eaFehlerWerfen(ELOOP);
+    linkPruefen(erreicht, st);
+    std::error_code fehler;
+    const std::string ziel = fs::read_symlink(kandidat, fehler).string();
+    if (fehler) eaFehlerWerfen(fehler.value());
+    if (ziel.starts_with('/')) erreicht.assign(1, '/');
+    std::deque<std::string> weiter = teile(ziel);
+    offen.insert(offen.begin(), weiter.begin(), weiter.end());
+    hinterLink = true;
+  }
+  return {erreicht.empty() ? "." : erreicht, hinterLink};
 }
 
 // The new content goes to a file of its own beside the target and takes the
 // target's place only when it is complete. On every other way out it is
-// removed again.
+// removed again. Everything happens inside the one folder opened before.
 class Zwischendatei {
  public:
-  explicit Zwischendatei(const std::string& ziel) {
+  Zwischendatei(int ordner, const std::string& ziel) : ordner_(ordner) {
     static constexpr std::string_view kZeichen =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device zufall;
@@ -79,8 +153,8 @@ class Zwischendatei {
     for (int versuch = 0; versuch < 100; ++versuch) {
       std::string name = ziel + '.';
       for (int i = 0; i < 6; ++i) name += kZeichen[wahl(zufall)];
-      const int fd = ::open(name.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      const int fd = ::openat(ordner_, name.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd >= 0) {
         handle_ = DateiHandle(fd);
         name_ = std::move(name);
@@ -93,7 +167,7 @@ class Zwischendatei {
   Zwischendatei(const Zwischendatei&) = delete;
   Zwischendatei& operator=(const Zwischendatei&) = delete;
   ~Zwischendatei() {
-    if (!name_.empty()) ::unlink(name_.c_str());
+    if (!name_.empty()) ::unlinkat(ordner_, name_.c_str(), 0);
   }
 
   void schreiben(std::string_view inhalt) {
@@ -122,38 +196,43 @@ class Zwischendatei {
     if (::close(handle_.freigeben()) != 0) eaFehlerWerfen(errno);
   }
 
+  // The rename replaces the name itself and never follows it.
   void anStelleVon(const std::string& ziel) {
-    if (::rename(name_.c_str(), ziel.c_str()) != 0) eaFehlerWerfen(errno);
+    if (::renameat(ordner_, name_.c_str(), ordner_, ziel.c_str()) != 0) eaFehlerWerfen(errno);
     name_.clear();
   }
 
  private:
+  int ordner_;
   DateiHandle handle_;
   std::string name_;
 };
 
-// Makes the rename itself durable. Best effort: the file is complete either
-// way, and not every file system can sync a folder.
-void ordnerSichern(const std::string& ziel) {
-  const fs::path ordner = fs::path(ziel).parent_path();
-  const DateiHandle handle(::open(ordner.empty() ? "." : ordner.c_str(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle.offen()) static_cast<void>(::fsync(handle.fd()));
-}
-
 }  // namespace
 
-int dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
+std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
   handle.schliessen();
-  DateiHandle datei(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!datei.offen()) return eaCode(errno);
-  struct stat st {};
-  if (::fstat(datei.fd(), &st) != 0) return eaCode(errno);
-  // Linux opens a folder like a file and fails only at the first read;
-  // a folder of that name is no settings file.
-  if (S_ISDIR(st.st_mode)) return eaCode(EISDIR);
-  handle = std::move(datei);
-  return 0;
+  try {
+    const Ziel ziel = aufloesen(name);
+    // Only a regular file is read, and a device is not even opened: opening
+    // one can wait, or do something (a serial line raises DTR).
+    struct stat st {};
+    if (::stat(ziel.pfad.c_str(), &st) != 0) return eaFehler(errno);
+    if (!S_ISREG(st.st_mode)) return eaFehler(EACCES);
+    // Should it have been swapped for a FIFO meanwhile, the open does not
+    // wait for a writer, and the check after it finds out.
+    DateiHandle datei(
+        ::open(ziel.pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!datei.offen()) return eaFehler(errno);
+    if (::fstat(datei.fd(), &st) != 0) return eaFehler(errno);
+    if (!S_ISREG(st.st_mode)) return eaFehler(EACCES);
+    const int art = ::fcntl(datei.fd(), F_GETFL);
+    if (art < 0 || ::fcntl(datei.fd(), F_SETFL, art & ~O_NONBLOCK) != 0) return eaFehler(errno);
+    handle = std::move(datei);
+    return std::nullopt;
+  } catch (const EAFehler& e) {
+    return e;
+  }
 }
 
 std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groesse) {
@@ -165,24 +244,38 @@ std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groess
 }
 
 void dateiErsetzen(const std::string& name, std::string_view inhalt) {
-  const std::string ziel = zielHinterLinks(name);
+  const Ziel ziel = aufloesen(name);
+  const fs::path pfad(ziel.pfad);
+  const std::string ordnerPfad = pfad.has_parent_path() ? pfad.parent_path().string() : ".";
+  const std::string dateiname = pfad.filename().string();
+  const DateiHandle ordner(::open(ordnerPfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!ordner.offen()) eaFehlerWerfen(errno);
 
-  // The new file keeps the old one's permission bits. A file its owner made
+  // Only a regular file is replaced, and a link is not followed to create
+  // the file it names. The new file keeps the old one's permission bits, but
+  // never set-user-ID, set-group-ID or sticky. A file its owner made
   // read-only is not replaced either, although the folder would allow it.
   std::optional<mode_t> modus;
   struct stat alt {};
-  if (::stat(ziel.c_str(), &alt) == 0) {
-    if (::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) eaFehlerWerfen(errno);
-    modus = alt.st_mode & 07777;
+  if (::fstatat(ordner.fd(), dateiname.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(alt.st_mode)) eaFehlerWerfen(EACCES);
+    if (::faccessat(ordner.fd(), dateiname.c_str(), W_OK, AT_EACCESS) != 0) {
+      eaFehlerWerfen(errno);
+    }
+    modus = alt.st_mode & 0777;
   } else if (errno != ENOENT) {
     eaFehlerWerfen(errno);
+  } else if (ziel.hinterLink) {
+    eaFehlerWerfen(ENOENT);
   }
 
-  Zwischendatei neu(ziel);
+  Zwischendatei neu(ordner.fd(), dateiname);
   neu.schreiben(inhalt);
   if (modus) neu.rechteSetzen(*modus);
   neu.sichern();
   neu.schliessen();
-  neu.anStelleVon(ziel);
-  ordnerSichern(ziel);
+  neu.anStelleVon(dateiname);
+  // Makes the rename itself durable. Best effort: the file is complete
+  // either way, and not every file system can sync a folder.
+  static_cast<void>(::fsync(ordner.fd()));
 }

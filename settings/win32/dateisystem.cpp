@@ -29,16 +29,14 @@ std::optional<int> meldungsCode(DWORD fehler) {
   }
 }
 
-int eaCode(DWORD fehler) {
-  return meldungsCode(fehler).value_or(static_cast<int>(fehler));
-}
-
 // Any other code keeps its number and gets no message of its own: Windows's
 // 100, 101 and 106 are semaphore errors, not the end of a file.
-[[noreturn]] void eaFehlerWerfen(DWORD fehler) {
-  if (const auto code = meldungsCode(fehler)) throw EAFehler(*code);
-  throw EAFehler::ohneMeldung(static_cast<int>(fehler));
+EAFehler eaFehler(DWORD fehler) {
+  if (const auto code = meldungsCode(fehler)) return EAFehler(*code);
+  return EAFehler::ohneMeldung(static_cast<int>(fehler));
 }
+
+[[noreturn]] void eaFehlerWerfen(DWORD fehler) { throw eaFehler(fehler); }
 
 // The new content goes to a file of its own beside the target and takes the
 // target's place only when it is complete. On every other way out it is
@@ -110,15 +108,17 @@ class Zwischendatei {
 
 }  // namespace
 
-int dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
+std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
   handle.schliessen();
   // Others may read the file meanwhile, but not write it. A folder does not
   // open this way (that would take FILE_FLAG_BACKUP_SEMANTICS).
   DateiHandle datei(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!datei.offen()) return eaCode(GetLastError());
+  if (!datei.offen()) return eaFehler(GetLastError());
+  // Only a file on a disk is read, never a device or a pipe.
+  if (GetFileType(datei.handle()) != FILE_TYPE_DISK) return eaFehler(ERROR_ACCESS_DENIED);
   handle = std::move(datei);
-  return 0;
+  return std::nullopt;
 }
 
 std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groesse) {

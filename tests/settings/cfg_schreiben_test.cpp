@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,8 +117,9 @@ TEST(CfgSchreiben, ANewFileGetsTheUsualPermissions) {
 }
 
 // A link named "vfo.cfg" stays a link, and the file it points to gets the
-// new text, as when the user edits it.
-TEST(CfgSchreiben, WritesThroughALink) {
+// new text, as when the user edits it. A link whose file is not there does
+// not create it.
+TEST(CfgSchreiben, WritesThroughALinkToAnExistingFile) {
   for (const bool zielVorhanden : {true, false}) {
     Testordner ordner;
     fs::create_directory(ordner.pfad() / "echt");
@@ -124,15 +130,171 @@ TEST(CfgSchreiben, WritesThroughALink) {
     }
     fs::create_symlink("echt/ziel.cfg", ordner.cfg());
 
-    schreiben(ordner.cfg(), kNeu);
-
-    EXPECT_TRUE(fs::is_symlink(ordner.cfg())) << zielVorhanden;
-    EXPECT_EQ(dateiLesen(ziel), kNeu) << zielVorhanden;
     if (zielVorhanden) {
+      schreiben(ordner.cfg(), kNeu);
+      EXPECT_EQ(dateiLesen(ziel), kNeu);
       EXPECT_EQ(rechte(ziel), 0600);
+      EXPECT_EQ(eintraege(ordner.pfad() / "echt"), std::vector<std::string>{"ziel.cfg"});
+    } else {
+      try {
+        schreiben(ordner.cfg(), kNeu);
+        ADD_FAILURE() << "a link to nothing created its file";
+      } catch (const EAFehler& e) {
+        EXPECT_STREQ(e.what(), "Datei nicht gefunden");
+      }
+      EXPECT_EQ(eintraege(ordner.pfad() / "echt"), std::vector<std::string>{});
     }
-    EXPECT_EQ(eintraege(ordner.pfad() / "echt"), std::vector<std::string>{"ziel.cfg"});
+    EXPECT_TRUE(fs::is_symlink(ordner.cfg())) << zielVorhanden;
     EXPECT_EQ(eintraege(ordner.pfad()), (std::vector<std::string>{"echt", "vfo.cfg"}));
+  }
+}
+
+// Links planted in a shared folder: in a sticky folder that others may write
+// to, a link is followed only when it is the user's own or the folder
+// owner's, whatever fs.protected_symlinks says; that holds for every link on
+// the way. The tests run as root, the other user is nobody.
+TEST(CfgSchreiben, FollowsALinkInASharedFolderOnlyAsTheKernelsProtectionWould) {
+  constexpr uid_t kNobody = 65534;
+  const struct {
+    const char* name;
+    fs::perms ordnerRechte;
+    uid_t ordnerBesitzer;
+    uid_t linkBesitzer;
+    bool ueberOrdnerlink;  // vfo.cfg is the user's link to a folder link there
+    bool folgt;
+  } faelle[] = {
+      {"another user's link in a sticky folder", static_cast<fs::perms>(01777), 0, kNobody,
+       false, false},
+      {"the user's own link there", static_cast<fs::perms>(01777), 0, 0, false, true},
+      {"the folder owner's link", static_cast<fs::perms>(01777), kNobody, kNobody, false, true},
+      {"a folder without the sticky bit", static_cast<fs::perms>(0777), 0, kNobody, false, true},
+      {"another user's folder link on the way", static_cast<fs::perms>(01777), 0, kNobody, true,
+       false},
+  };
+  for (const auto& f : faelle) {
+    Testordner ordner;
+    const fs::path geteilt = ordner.pfad() / "geteilt";
+    fs::create_directory(geteilt);
+    ASSERT_EQ(::chown(geteilt.c_str(), f.ordnerBesitzer, f.ordnerBesitzer), 0);
+    fs::permissions(geteilt, f.ordnerRechte);
+    fs::create_directory(ordner.pfad() / "fremd");
+    const fs::path opfer = ordner.pfad() / "fremd" / "opfer";
+    dateiSchreiben(opfer, kAlt);
+    fs::path cfg = geteilt / "vfo.cfg";
+    if (f.ueberOrdnerlink) {
+      fs::create_symlink(ordner.pfad() / "fremd", geteilt / "ordner");
+      ASSERT_EQ(::lchown((geteilt / "ordner").c_str(), f.linkBesitzer, f.linkBesitzer), 0);
+      cfg = ordner.cfg();
+      fs::create_symlink("geteilt/ordner/opfer", cfg);
+    } else {
+      fs::create_symlink(opfer, cfg);
+      ASSERT_EQ(::lchown(cfg.c_str(), f.linkBesitzer, f.linkBesitzer), 0);
+    }
+
+    try {
+      schreiben(cfg, kNeu);
+      EXPECT_TRUE(f.folgt) << f.name << ": followed";
+    } catch (const EAFehler& e) {
+      EXPECT_FALSE(f.folgt) << f.name << ": " << e.what();
+      EXPECT_STREQ(e.what(), "Dateizugriff verweigert") << f.name;
+    }
+    EXPECT_EQ(dateiLesen(opfer), f.folgt ? kNeu : kAlt) << f.name;
+    EXPECT_TRUE(fs::is_symlink(cfg)) << f.name;
+    EXPECT_EQ(eintraege(ordner.pfad() / "fremd"), std::vector<std::string>{"opfer"}) << f.name;
+  }
+}
+
+// Only a regular file is replaced: a FIFO, a device or a socket of that
+// name, or behind a link of that name, stays what it is.
+TEST(CfgSchreiben, ReplacesOnlyARegularFile) {
+  const struct {
+    const char* name;
+    std::function<int(const fs::path&)> anlegen;
+    bool ueberLink;
+  } faelle[] = {
+      {"FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644); }, false},
+      {"character device",
+       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)); },
+       false},
+      {"link to a character device",
+       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)); },
+       true},
+      {"link to a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644); }, true},
+  };
+  for (const auto& f : faelle) {
+    Testordner ordner;
+    const fs::path knoten = f.ueberLink ? ordner.pfad() / "knoten" : ordner.cfg();
+    ASSERT_EQ(f.anlegen(knoten), 0) << f.name << ": " << std::strerror(errno);
+    if (f.ueberLink) fs::create_symlink("knoten", ordner.cfg());
+    const auto vorher = eintraege(ordner.pfad());
+    struct stat alt {};
+    ASSERT_EQ(::stat(knoten.c_str(), &alt), 0);
+
+    try {
+      schreiben(ordner.cfg(), kNeu);
+      ADD_FAILURE() << f.name << ": replaced";
+    } catch (const EAFehler& e) {
+      EXPECT_STREQ(e.what(), "Dateizugriff verweigert") << f.name;
+    }
+    struct stat jetzt {};
+    ASSERT_EQ(::stat(knoten.c_str(), &jetzt), 0);
+    EXPECT_EQ(jetzt.st_mode, alt.st_mode) << f.name;
+    EXPECT_EQ(jetzt.st_rdev, alt.st_rdev) << f.name;
+    EXPECT_EQ(eintraege(ordner.pfad()), vorher) << f.name;
+  }
+}
+
+// The new file takes the old one's permission bits, but never set-user-ID,
+// set-group-ID or sticky.
+TEST(CfgSchreiben, NeverCarriesSetIdOrStickyBits) {
+  for (const mode_t modus : {06777, 04755, 02640, 01644}) {
+    Testordner ordner;
+    dateiSchreiben(ordner.cfg(), kAlt);
+    ASSERT_EQ(::chmod(ordner.cfg().c_str(), modus), 0);
+    schreiben(ordner.cfg(), kNeu);
+    EXPECT_EQ(rechte(ordner.cfg()), modus & 0777) << std::oct << modus;
+    EXPECT_EQ(dateiLesen(ordner.cfg()), kNeu);
+  }
+}
+
+// A file that start-up opened but did not read completely is never replaced
+// by values the program did not read; one that is missing, or whose lines
+// are merely empty or do not parse, is.
+TEST(CfgSchreiben, AFileNotReadCompletelyIsNotReplaced) {
+  const std::string langeZeile = "Startfrequenz    =" + std::string(70000, ' ') + "7050000\r\n";
+  const struct {
+    const char* name;
+    std::optional<std::string> inhalt;  // nothing: no file
+    std::string grund;                  // empty: it is saved
+  } faelle[] = {
+      {"a line over the bound", langeZeile, "Zeile länger als 64 KiB"},
+      {"a file over the bound", std::string(2 * 1024 * 1024, '\0'), "Datei größer als 1 MiB"},
+      {"no file", std::nullopt, ""},
+      {"empty lines and lines that do not parse", "\r\n\r\nx=1.800.000\r\nEndfrequenz", ""},
+  };
+  for (const auto& f : faelle) {
+    Testordner ordner;
+    if (f.inhalt) dateiSchreiben(ordner.cfg(), *f.inhalt);
+    TextDatei cfg;
+    cfg.zuweisen(ordner.cfg().string());
+    // As start-up: the lines are read when the file opens.
+    if (cfg.oeffnenLesen() == 0) {
+      for (std::size_t i = 0; i < kCfgZeilenzahl; ++i) {
+        std::int32_t wert = 0;
+        read_cfg_line(cfg, wert, kCfgZeilen[i].fallback);
+      }
+    }
+    try {
+      cfgSchreiben(cfg, kNeu);
+      EXPECT_EQ(f.grund, "") << f.name << ": saved";
+      EXPECT_EQ(dateiLesen(ordner.cfg()), kNeu) << f.name;
+    } catch (const EAFehler& e) {
+      EXPECT_EQ(e.what(), "vfo.cfg wurde beim Start nicht vollständig gelesen und wird nicht "
+                          "überschrieben: " + f.grund)
+          << f.name;
+      EXPECT_EQ(dateiLesen(ordner.cfg()), *f.inhalt) << f.name;
+    }
+    EXPECT_EQ(eintraege(ordner.pfad()), std::vector<std::string>{"vfo.cfg"}) << f.name;
   }
 }
 
@@ -147,8 +309,7 @@ TEST(CfgSchreiben, FailureLeavesEverythingAsItWas) {
       {"missing folder", "fehlt/vfo.cfg", "Datei nicht gefunden"},
       {"a file used as a folder", "alt.cfg/vfo.cfg", "Ungültiger Dateiname"},
       {"name too long", std::string(300, 'n'), "Ungültiger Dateiname"},
-      {"a folder of that name", "ordner.cfg",
-       "E/A-Fehler " + std::to_string(EISDIR)},
+      {"a folder of that name", "ordner.cfg", "Dateizugriff verweigert"},
       {"link loop", "schleife.cfg", "Ungültiger Dateiname"},
   };
   for (const auto& f : faelle) {
