@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
   PortSenke port(vfoZustand);
   TForm1 form(vfoZustand, port);
   vfoZustand.Form1 = &form;
-  FormCreate(form, vfoZustand);
+  FormCreate(form, vfoZustand, port.leitung());
   form.show();
   QApplication::processEvents();
   com2.lesen(5);  // the first message of start-up

@@ -148,6 +148,13 @@ VfoLauf::VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen) {
     if (std::system(zeile.c_str()) != 0) kindFehler(zeile.c_str());
   }
   if (chdir(optionen.arbeitsordner.c_str()) != 0) kindFehler("chdir");
+  setenv("XDG_CONFIG_HOME",
+         optionen.konfiguration.empty() ? "/nonexistent/vfo-e2e" : optionen.konfiguration.c_str(), 1);
+  if (!optionen.fehlerausgabe.empty()) {
+    const int fd = open(optionen.fehlerausgabe.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0 || dup2(fd, 2) < 0) kindFehler("stderr");
+    close(fd);
+  }
   if (optionen.display.empty()) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else {

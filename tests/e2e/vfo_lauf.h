@@ -61,6 +61,10 @@ class VfoLauf {
     std::filesystem::path arbeitsordner;
     std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
     std::vector<std::string> argumente;     // the program's command line after its name
+    // The program's XDG_CONFIG_HOME; empty: a folder that does not exist, so
+    // no mapping of the user running the tests reaches the program.
+    std::filesystem::path konfiguration;
+    std::filesystem::path fehlerausgabe;    // its standard error; empty: the test's
   };
 
   VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen);
