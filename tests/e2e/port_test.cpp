@@ -56,6 +56,15 @@ class Port : public ProgrammTest {
     return ordner.pfad() / "by-id" / "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
   }
   fs::path fehler() const { return ordner.pfad() / "stderr.txt"; }
+  // The program's own lines on standard error, without Qt's.
+  std::string meldungen() const {
+    std::istringstream text(inhalt(fehler()));
+    std::string zeilen;
+    for (std::string zeile; std::getline(text, zeile);) {
+      if (zeile.rfind("vfo: ", 0) == 0) zeilen += zeile + "\n";
+    }
+    return zeilen;
+  }
 
   VfoLauf::Optionen mitAusgabe(std::vector<std::string> argumente = {}) {
     VfoLauf::Optionen o = optionen();
@@ -67,10 +76,10 @@ class Port : public ProgrammTest {
   // Waits until standard error holds the text.
   bool gemeldet(const std::string& text) {
     for (int i = 0; i < 500; ++i) {
-      if (inhalt(fehler()).find(text) != std::string::npos) return true;
+      if (meldungen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ADD_FAILURE() << "standard error:\n" << inhalt(fehler());
+    ADD_FAILURE() << "standard error:\n" << meldungen();
     return false;
   }
 
@@ -110,7 +119,7 @@ TEST_F(Port, AdapterByItsStableNameAsCom2ByStoredMappingOrByOption) {
     for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
     // vfo.cfg knows nothing of the mapping: COM2 as always.
     EXPECT_NE(inhalt(cfg()).find("Comport          =2\r\n"), std::string::npos);
-    EXPECT_EQ(inhalt(fehler()), "");
+    EXPECT_EQ(meldungen(), "");
     fs::remove(cfg());
   }
   // Only the chooser stores; a run with --com left the file as it was.
@@ -172,7 +181,7 @@ TEST_F(Port, SecondCopyOnTheSamePortSaysItIsHeld) {
   const Window w = x.fenster(zweite.pid(), kTitel);
   ASSERT_NE(w, 0u);
   EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
-  EXPECT_EQ(inhalt(fehler()),
+  EXPECT_EQ(meldungen(),
             "vfo: COM2 (/dev/ttyS1) ist nicht offen: von einem anderen Programm belegt\n");
   x.taste(w, "F3");
   EXPECT_TRUE(ports[1].alles().empty());
@@ -200,9 +209,10 @@ TEST_F(Port, SomethingThatIsNoSerialDeviceIsNoPort) {
     x.tasten(w, "F3", 20);
     x.taste(w, "q");
     ASSERT_EQ(vfo.ende(), 0);
-    EXPECT_EQ(inhalt(fehler()),
+    EXPECT_EQ(meldungen(),
               "vfo: COM2 (/dev/ttyS1) ist nicht offen: keine serielle Schnittstelle\n");
     EXPECT_NE(inhalt(cfg()).find("Startfrequenz    =10102000\r\n"), std::string::npos);
+    fs::remove(cfg());
   }
   char byte;
   EXPECT_LE(read(leser, &byte, 1), 0);
