@@ -23,6 +23,7 @@ GeraeteWahl::GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList&
   }
   Pfad = new QLineEdit(this);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("&Port:"), Port);
