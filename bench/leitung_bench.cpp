@@ -146,7 +146,7 @@ int main(int argc, char* argv[]) {
               bytes.size() / 5, ganz ? "yes" : "no", letzteRichtig ? "yes" : "no");
   std::printf("  last command to last byte: %.1f ms (goal: <= 10.4 ms, two message times)\n",
               bytes.empty() ? -1.0 : ms(bytes.back().second - letzterBefehl));
-  std::printf("  longest command %.3f ms, latest 1 ms timer %.3f ms (event loop never blocked)\n",
+  std::printf("  longest command %.3f ms, a 1 ms timer at most %.3f ms late\n",
               ms(laengsterBefehl), ms(spaetesterTakt));
   return ganz && letzteRichtig ? 0 : 1;
 }

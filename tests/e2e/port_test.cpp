@@ -187,6 +187,35 @@ TEST_F(Port, SecondCopyOnTheSamePortSaysItIsHeld) {
   EXPECT_TRUE(ports[1].alles().empty());
 }
 
+// --list-ports answers without a display and opens nothing; a --com that
+// names no COM port or no path ends the run before anything starts.
+TEST_F(Port, ListPortsAndBadComAnswerWithoutTouchingAPort) {
+  const fs::path ausgabe = ordner.pfad() / "stdout.txt";
+  VfoLauf::Optionen o = mitAusgabe({"--list-ports"});
+  o.display.clear();
+  o.ausgabe = ausgabe;
+  {
+    VfoLauf vfo(ports, o);
+    EXPECT_EQ(vfo.ende(), 0);
+  }
+  std::istringstream zeilen(inhalt(ausgabe));
+  for (std::string zeile; std::getline(zeilen, zeile);) EXPECT_EQ(zeile.rfind("/dev/", 0), 0u) << zeile;
+  EXPECT_EQ(meldungen(), "");
+
+  for (const std::string wert : {"5=/dev/ttyUSB0", "0=/dev/ttyUSB0", "2=", "/dev/ttyUSB0"}) {
+    SCOPED_TRACE(wert);
+    fs::remove(fehler());
+    o.argumente = {"--com", wert};
+    VfoLauf vfo(ports, o);
+    EXPECT_EQ(vfo.ende(), 2);
+    EXPECT_EQ(meldungen(), "vfo: --com \"" + wert +
+                               "\": erwartet N=PFAD mit N von 1 bis 4 (alle Optionen: vfo --help)\n");
+  }
+  for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
+  EXPECT_TRUE(adapter->alles().empty());
+  EXPECT_FALSE(fs::exists(cfg()));
+}
+
 // A FIFO, a file or /dev/null at the port's path is no port: nothing is
 // written to it, nothing blocks, and standard error says why.
 TEST_F(Port, SomethingThatIsNoSerialDeviceIsNoPort) {

@@ -64,6 +64,7 @@ class VfoLauf {
     // The program's XDG_CONFIG_HOME; empty: a folder that does not exist, so
     // no mapping of the user running the tests reaches the program.
     std::filesystem::path konfiguration;
+    std::filesystem::path ausgabe;          // its standard output; empty: the test's
     std::filesystem::path fehlerausgabe;    // its standard error; empty: the test's
   };
 
