@@ -117,7 +117,8 @@ struct Sendeleitung::Innen {
     }
     if (!laufendOffen() && !wartet && Uhr::now() >= frei) {
       starten();
-      if (!offen(handle)) wecken();  // lost: the thread takes over
+      // Not all taken, or lost: the thread takes over.
+      if (laufendOffen() || !offen(handle)) wecken();
       return;
     }
     if (!wartet) {

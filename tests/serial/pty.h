@@ -41,7 +41,6 @@ class Pty {
   const std::string& pfad() const { return pfad_; }
   // The test's own descriptor of the slave, opened before the program's.
   int slave() const { return slave_; }
-  int master() const { return master_; }
 
   // Hangs the slave up, as when a USB adapter is pulled out.
   void masterSchliessen() {

@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <memory>
 #include <mutex>
 
@@ -109,10 +111,10 @@ TEST_F(SendeleitungTest, MessageOnAFreeLineIsWrittenBeforeTheCallReturns) {
   leitung->einrichten(1, 9600);
   ASSERT_EQ(leitung->zustand().grund, PortGrund::offen);
   senden(7);
-  int bereit = 0;
-  ASSERT_EQ(::ioctl(pty->master(), FIONREAD, &bereit), 0);
-  EXPECT_EQ(bereit, 5);
-  EXPECT_EQ(geschrieben, 1u);  // the command byte went in a write of its own
+  // The caller's own writes: the count of the second one, the command byte
+  // alone, is there when the call returns. (The pty hands the bytes to its
+  // master a moment later.)
+  EXPECT_EQ(geschrieben, 1u);
   EXPECT_EQ(pty->lesen(5), nachricht(7));
 }
 
@@ -143,6 +145,40 @@ TEST_F(SendeleitungTest, PortThatTakesNothingNeverBlocksTheCaller) {
   ASSERT_FALSE(angekommen.empty());
   EXPECT_EQ(angekommen.back(), 1000u);
   EXPECT_LT(angekommen.size(), 10u);
+}
+
+// A single message that the full port would not take goes out as soon as
+// there is room, with nothing else written after it.
+TEST_F(SendeleitungTest, MessageRefusedByAFullPortFollowsOnceThereIsRoom) {
+  leitung->einrichten(1, 9600);
+  const std::size_t voll = fuellen();
+  senden(9);
+  EXPECT_EQ(pty->lesen(voll).size(), voll);
+  EXPECT_EQ(pty->lesen(5), nachricht(9));
+}
+
+// With the port open and nothing to send, the sender's thread sleeps: no
+// periodic wake-up.
+TEST_F(SendeleitungTest, OpenAndIdleTheSenderDoesNotWakeUp) {
+  leitung->einrichten(1, 9600);
+  senden(1);
+  ASSERT_EQ(pty->lesen(5), nachricht(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto wecker = [] {
+    // Every thread but the test's own is the sender's.
+    long summe = 0;
+    for (const auto& faden : std::filesystem::directory_iterator("/proc/self/task")) {
+      if (faden.path().filename() == std::to_string(::getpid())) continue;
+      std::ifstream status(faden.path() / "status");
+      for (std::string zeile; std::getline(status, zeile);) {
+        if (zeile.rfind("voluntary_ctxt_switches:", 0) == 0) summe += std::stol(zeile.substr(24));
+      }
+    }
+    return summe;
+  };
+  const long vorher = wecker();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(wecker(), vorher);
 }
 
 TEST_F(SendeleitungTest, PulledOutAndPluggedBackTheLastMessageGoesOutWithoutAWrite) {
