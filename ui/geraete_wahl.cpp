@@ -49,6 +49,12 @@ GeraeteWahl::GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList&
 
   Port->setCurrentIndex(portIndex >= 0 && portIndex < pfade.size() ? portIndex : 0);
   Pfad->setText(pfade.value(Port->currentIndex()));
+  // The list first: picking the adapter is what the dialog is for.
+  if (Liste->isEnabled()) {
+    Liste->setFocus();
+  } else {
+    Pfad->setFocus();
+  }
 }
 
 int GeraeteWahl::portIndex() const { return Port->currentIndex(); }
