@@ -3,8 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QStringList>
 #include <QRegularExpression>
+#include <QStringList>
 #include <cstdio>
 
 #include "serial/serial_port.h"
