@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
 #include "settings/cfg_lesen.h"
 #include "settings/cfg_tabelle.h"
@@ -68,7 +69,7 @@ void einstellungenLesen(TForm1& form, VfoZustand& z) {
 
 }  // namespace
 
-void FormCreate(TForm1& form, VfoZustand& z) {
+void FormCreate(TForm1& form, VfoZustand& z, Sendeleitung& port) {
   form.move(1, 1);
   z.CfgDatei.zuweisen(kCfgDateiname);
   if (z.CfgDatei.oeffnenLesen() == 0) {
@@ -80,15 +81,15 @@ void FormCreate(TForm1& form, VfoZustand& z) {
   form.zfKnopfTextSetzen(zfKnopfText(z.Zwischenfrequenz));
   form.RadioGroup3->setEnabled(true);
   form.RadioGroup4->setEnabled(true);
-  PortSetzen(form, z);
+  PortSetzen(form, z, port);
   form.setWindowTitle(QString::fromStdString(
       fenstertitel(form.RadioGroup3->ItemIndex(), z.Baudrate)));
   form.abstimmung().frequenzausgabe(z.Frequenz);
 }
 
-void PortSetzen(TForm1& form, VfoZustand& z) {
-  const int port = form.RadioGroup3->ItemIndex();
+void PortSetzen(TForm1& form, VfoZustand& z, Sendeleitung& port) {
+  const int index = form.RadioGroup3->ItemIndex();
   z.Baudrate = baudrateFuerIndex(form.RadioGroup4->ItemIndex());
-  portEinrichten(port, z.Baudrate, z.PortHandle, z.PortDcb);
-  form.setWindowTitle(QString::fromStdString(fenstertitel(port, z.Baudrate)));
+  port.einrichten(index, z.Baudrate);
+  form.setWindowTitle(QString::fromStdString(fenstertitel(index, z.Baudrate)));
 }

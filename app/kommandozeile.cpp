@@ -4,10 +4,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
 #include <vector>
+
+#include "serial/serial_port.h"
+#include "ui/geraete_liste.h"
 
 namespace {
 
@@ -66,7 +70,6 @@ void fehler(const QString& text) {
 }  // namespace
 
 std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf) {
-  (void)aufruf;
   // The help's usage line names the program by the first argument; call it
   // vfo there, whatever path it was started by.
   std::vector<char*> argumente(argv, argv + argc);
@@ -86,8 +89,20 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
                                  QStringLiteral("Zeigt diese Hilfe und endet."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Zeigt die Version und endet."));
+  const QCommandLineOption com(
+      QStringLiteral("com"),
+      QStringLiteral("COM N führt für diesen Lauf zu PFAD (N von 1 bis 4), ohne es zu "
+                     "speichern; mehrfach möglich."),
+      QStringLiteral("N=PFAD"));
+  const QCommandLineOption liste(
+      QStringLiteral("list-ports"),
+      QStringLiteral("Zeigt die gefundenen seriellen Schnittstellen und endet."));
   parser.addOption(hilfe);
   parser.addOption(version);
+  if (kGeraeteZuordenbar) {
+    parser.addOption(com);
+    parser.addOption(liste);
+  }
   for (const QtOption& q : kQtOptionen) {
     QCommandLineOption option(QString::fromLatin1(q.name));
     if (q.mitWert) option.setValueName(QStringLiteral("wert"));
@@ -110,6 +125,22 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   if (parser.isSet(version)) {
     ausgeben(stdout, QStringLiteral("vfo " VFO_VERSION "\n"));
     return 0;
+  }
+  if (kGeraeteZuordenbar && parser.isSet(liste)) {
+    for (const GeraetEintrag& g : geraeteErkennen()) ausgeben(stdout, eintragText(g) + u'\n');
+    return 0;
+  }
+  static const QRegularExpression kZuordnung(QStringLiteral("^([1-4])=(.+)$"));
+  for (const QString& wert : parser.values(com)) {
+    const QRegularExpressionMatch treffer = kZuordnung.match(wert);
+    if (!treffer.hasMatch()) {
+      ausgeben(stderr, QStringLiteral("vfo: --com \"%1\": erwartet N=PFAD mit N von 1 bis 4 "
+                                      "(alle Optionen: vfo --help)\n")
+                           .arg(wert));
+      return 2;
+    }
+    aufruf.geraete.emplace_back(treffer.captured(1).toInt() - 1,
+                                treffer.captured(2).toLocal8Bit().toStdString());
   }
   return std::nullopt;
 }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // What the command line asks of this run. Each option the program takes has
 // its field here; the defaults are a start without options.
-struct Aufruf {};
+struct Aufruf {
+  // --com N=PATH: COM<N> leads to PATH for this run, without storing it.
+  std::vector<std::pair<int, std::string>> geraete;
+};
 
-// Reads the command line. Answers --help and --version on standard output
+// Reads the command line. Answers --help, --version and --list-ports on
+// standard output
 // and a bad option on standard error, and then returns the exit code: such a
 // run ends there, before any port, file or display is touched. Otherwise
 // returns nullopt with the options in aufruf. Qt's own options (-style,

@@ -6,7 +6,10 @@
 
 #include "app/anlauf.h"
 #include "app/beenden.h"
+#include "app/geraete_zuordnung.h"
 #include "app/kommandozeile.h"
+#include "app/port_bedienung.h"
+#include "serial/serial_port.h"
 #include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
@@ -43,14 +46,20 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(vorher);
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
+  // The stored devices first; --com overrides them for this run.
+  zuordnungAnwenden();
+  for (const auto& [index, pfad] : aufruf.geraete) geraetZuordnen(index, pfad);
+
   PortSenke port(vfoZustand);
   TForm1 Form1(vfoZustand, port);
   vfoZustand.Form1 = &Form1;
   Form1.beenden = [&Form1] { Button4Click(Form1, vfoZustand); };
 
   // An error ends start-up where it is raised; the window is shown all the same.
-  Form1.befehl([&Form1] { FormCreate(Form1, vfoZustand); });
+  Form1.befehl([&Form1, &port] { FormCreate(Form1, vfoZustand, port.leitung()); });
+  portBedienungEinrichten(Form1, vfoZustand, port.leitung());
   Form1.show();
   app.exec();
+  portBedienungBeenden(port.leitung());
   return 0;
 }

@@ -1,8 +1,8 @@
 // Key to wire: the real window (offscreen) after the real start-up, COM2 on a
 // pty. For each press of F3 the time from the key event to the fifth byte of
-// the tuning message being readable at the pty master; then the growth of
-// resident memory over a million further Up commands, every message read
-// back and checked.
+// the tuning message being readable at the pty master, each press finding the
+// line free; then the growth of resident memory over a million further Up
+// commands, the newest message on the wire at the end.
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,10 +11,12 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "app/anlauf.h"
 #include "posix_port.h"
+#include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/port_senke.h"
@@ -57,7 +59,7 @@ int main(int argc, char* argv[]) {
   PortSenke port(vfoZustand);
   TForm1 form(vfoZustand, port);
   vfoZustand.Form1 = &form;
-  FormCreate(form, vfoZustand);
+  FormCreate(form, vfoZustand, port.leitung());
   form.show();
   QApplication::processEvents();
   com2.lesen(5);  // the first message of start-up
@@ -74,9 +76,14 @@ int main(int argc, char* argv[]) {
     boden.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - anfang).count());
   }
 
+  // The line carries one message in 5.2 ms at 9600 bit/s; a key pressed
+  // sooner waits for it (bench_leitung measures that). Every press here comes
+  // after that time, as a person's presses do, so it finds the line free.
+  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
   std::vector<double> mikro;
   int richtig = 0;
   for (int i = 0; i < druecke; ++i) {
+    std::this_thread::sleep_for(nachrichtZeit);
     const auto anfang = Uhr::now();
     QTest::keyClick(&form, Qt::Key_F3);
     const auto bytes = com2.lesen(5);
@@ -100,18 +107,20 @@ int main(int argc, char* argv[]) {
   // A 10 Hz step keeps a million steps below the limit.
   QTest::keyClick(&form, Qt::Key_F11);
   com2.alles(std::chrono::milliseconds(50));
+  // Far faster than the line: the newest message replaces those that have
+  // not started, so the few that go out fit the pty's buffer.
   const long vorher = residentKiB();
-  int ankunft = 0;
-  for (int i = 0; i < befehle; ++i) {
-    form.abstimmung().Button1Click();
-    const auto bytes = com2.lesen(5);
-    const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
-    ankunft += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
-  }
+  for (int i = 0; i < befehle; ++i) form.abstimmung().Button1Click();
   const long nachher = residentKiB();
+  const auto draht = com2.alles(std::chrono::milliseconds(50));
+  const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
+  bool ganz = draht.size() % 5 == 0;
+  for (std::size_t i = 4; i < draht.size(); i += 5) ganz = ganz && draht[i] == 0x50;
+  const bool letzte = draht.size() >= 5 && std::equal(soll.begin(), soll.end(), draht.end() - 5);
   std::printf("memory over %d Up commands\n", befehle);
   std::printf("  resident before %ld KiB, after %ld KiB, growth %ld KiB (goal < 1024 KiB)\n",
               vorher, nachher, nachher - vorher);
-  std::printf("  messages correct on the wire: %d of %d\n", ankunft, befehle);
-  return richtig == druecke && ankunft == befehle ? 0 : 1;
+  std::printf("  messages on the wire %zu, all whole: %s, the last one the dial's: %s\n",
+              draht.size() / 5, ganz ? "yes" : "no", letzte ? "yes" : "no");
+  return richtig == druecke && ganz && letzte ? 0 : 1;
 }

@@ -11,21 +11,41 @@
 // Number of ports: port indexes 0..3 stand for COM1..COM4.
 inline constexpr int kAnzahlPorts = 4;
 
+// Why a port is not open, or that it is. The window turns it into text.
+enum class PortGrund {
+  offen,
+  keinerGewaehlt,     // port index -1: nothing to open
+  keinGeraet,         // no such device (or it went away and is not back)
+  keineBerechtigung,  // the user may not open it
+  belegt,             // another program holds it
+  keinTerminal,       // a file, FIFO or /dev/null: not a serial device
+  antwortetNicht,     // it was open and stopped answering
+  anderer,            // any other failure of the open
+};
+
 // Opens COM<index + 1> exclusively. Returns the handle, or kPortFehler when
-// the port cannot be opened. Reports nothing.
-PortHandleTyp PortOeffnen(std::uint8_t index);
+// the port cannot be opened; grund says why.
+PortHandleTyp PortOeffnen(std::uint8_t index, PortGrund& grund);
 
 // Opens the port for a port index 0..3 (any other index opens nothing and
 // leaves handle as it is) and sets the line up: the given speed, 8 data bits,
-// no parity, one stop bit, no flow control, DTR and RTS off. Examines no
-// result; on kKeinPort or kPortFehler every step does nothing.
-void portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
-                    PortDcbTyp& dcb);
+// no parity, one stop bit, no flow control, DTR and RTS off. On kKeinPort or
+// kPortFehler every step does nothing. Returns what became of the open.
+PortGrund portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
+                         PortDcbTyp& dcb);
 
-// Writes the bytes synchronously; geschrieben receives the count written.
-// Failures are not reported: on kKeinPort or kPortFehler nothing happens.
+// Writes the bytes; geschrieben receives the count written. On Windows the
+// write waits until the driver has taken them. On POSIX the port never
+// blocks: a line whose buffer is full takes fewer bytes or none, and errno
+// then tells why. On kKeinPort or kPortFehler nothing happens.
 void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
                    std::uint32_t anzahl, std::uint32_t& geschrieben);
+
+// The device behind COM<index + 1>. Where kGeraeteZuordenbar (Linux) any
+// serial device can be put there; on Windows the COM numbers are Windows'
+// own and geraetZuordnen changes nothing and returns false.
+std::string geraetePfad(int index);
+bool geraetZuordnen(int index, const std::string& pfad);
 
 // "VFO (QWIRP)    COM " + port digit (1..4, or 0 when no port is chosen)
 // + " /" + speed.

@@ -21,6 +21,7 @@
 #include "ui/fehlerrahmen.h"
 #include "ui/kontroll_kaestchen.h"
 #include "ui/meldungen.h"
+#include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/zugriffstasten.h"
 
@@ -124,6 +125,11 @@ void TForm1::steuerelementeAnlegen() {
   CheckBox1 = new KontrollKaestchen(QStringLiteral("ZF-&Wert einrechnen"), flaeche);
   CheckBox1->setGeometry(208, 392, 145, 17);
   CheckBox1->QCheckBox::setChecked(true);  // design state, no command
+  // Right of the caption, centred on its text line.
+  PortAnzeige = new PortLampe(RadioGroup3);
+  const QFontMetrics masse = RadioGroup3->fontMetrics();
+  PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
+                    (masse.height() - PortAnzeige->height()) / 2);
   RadioGroup4 = gruppe("Baudrate", texte(kGeschwindigkeiten, &Geschwindigkeit::beschriftung),
                        flaeche, 224, 440, 105, 97);
 
@@ -211,6 +217,13 @@ void TForm1::befehleVerbinden() {
 template <typename Quelle, typename Signal>
 void TForm1::verbinden(Quelle* quelle, Signal signal, std::function<void()> handler) {
   connect(quelle, signal, this, [this, handler = std::move(handler)] { befehl(handler); });
+}
+
+void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
+  GeraetZuordnen1 = new QAction(QStringLiteral("Gerät zuordnen ..."), RadioGroup3);
+  RadioGroup3->addAction(GeraetZuordnen1);
+  RadioGroup3->setContextMenuPolicy(Qt::ActionsContextMenu);
+  verbinden(GeraetZuordnen1, &QAction::triggered, std::move(wahl));
 }
 
 void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(this, handler); }

@@ -14,6 +14,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class PortLampe;
 class QPushButton;
 class RadioGruppe;
 
@@ -33,6 +34,10 @@ class TForm1 : public QMainWindow, public Bedienfeld {
 
   // The quit command, run by "&Quitt", "&Datei" -> "&Beenden" and Alt+F4.
   std::function<void()> beenden;
+
+  // Adds "Gerät zuordnen ..." to the Port group's context menu; it runs wahl
+  // as an operator's command.
+  void geraeteWahlAnbieten(std::function<void()> wahl);
 
   // Bedienfeld
   bool zfEinrechnen() const override;
@@ -61,6 +66,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   KontrollKaestchen* CheckBox1;
   RadioGruppe* RadioGroup4;
   QLabel* Image1;
+  PortLampe* PortAnzeige;  // beside the Port group's caption
 
   QMenu* Datei1;
   QAction* Beenden1;
@@ -77,6 +83,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   QAction* N10Hz1;
   QAction* N1Hz1;
   QAction* Quit1;
+  QAction* GeraetZuordnen1 = nullptr;  // the Port group's context menu
 
  private:
   void steuerelementeAnlegen();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,25 +43,72 @@ speed_t geschwindigkeit(std::int32_t baudrate) {
 
 }  // namespace
 
-PortHandleTyp PortOeffnen(std::uint8_t index) {
-  if (index >= geraetePfade.size()) return kPortFehler;
+PortGrund grundAusFehler(int fehler) {
+  switch (fehler) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+      return PortGrund::keinGeraet;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return PortGrund::keineBerechtigung;
+    case EBUSY:  // TIOCEXCL of another program
+    case EWOULDBLOCK:  // its lock
+      return PortGrund::belegt;
+    case EIO:
+      return PortGrund::antwortetNicht;
+    default:
+      return PortGrund::anderer;
+  }
+}
+
+int geraetOeffnen(const std::string& pfad, PortGrund& grund) {
+  // A FIFO or a file is not even opened: opening a FIFO wakes whoever waits
+  // at its other end.
+  struct stat art {};
+  if (::stat(pfad.c_str(), &art) != 0) {
+    grund = grundAusFehler(errno);
+    return kPortFehler;
+  }
+  if (!S_ISCHR(art.st_mode)) {
+    grund = PortGrund::keinTerminal;
+    return kPortFehler;
+  }
   // O_NONBLOCK: a port without CLOCAL would otherwise wait in open() for a
-  // carrier that a generator never raises.
-  Deskriptor fd(::open(geraetePfade[index].c_str(),
-                       O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return kPortFehler;
+  // carrier that a generator never raises; and no write may ever wait.
+  Deskriptor fd(::open(pfad.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    grund = grundAusFehler(errno);
+    return kPortFehler;
+  }
+  // /dev/null and other character devices are no serial line.
+  if (!::isatty(fd.get())) {
+    grund = PortGrund::keinTerminal;
+    return kPortFehler;
+  }
   // TIOCEXCL keeps out everyone but root; the advisory lock keeps out root
   // too. Lock first, so a port someone else holds is left untouched.
-  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return kPortFehler;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    grund = grundAusFehler(errno);
+    return kPortFehler;
+  }
   // Linux has just raised DTR and RTS; drop them at once. Failures (a pty has
   // no modem lines) are ignored like every other set-up failure.
   const int linien = TIOCM_DTR | TIOCM_RTS;
   ::ioctl(fd.get(), TIOCMBIC, &linien);
   ::ioctl(fd.get(), TIOCEXCL);
-  // From here on writes block until the driver has taken every byte.
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  grund = PortGrund::offen;
   return fd.freigeben();
+}
+
+PortHandleTyp PortOeffnen(std::uint8_t index, PortGrund& grund) {
+  if (index >= geraetePfade.size()) {
+    grund = PortGrund::keinGeraet;
+    return kPortFehler;
+  }
+  return geraetOeffnen(geraetePfade[index], grund);
 }
 
 termios leitungEinstellen(const termios& alt, std::int32_t baudrate) {
@@ -81,30 +129,44 @@ termios leitungEinstellen(const termios& alt, std::int32_t baudrate) {
   return neu;
 }
 
-void portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
-                    PortDcbTyp& dcb) {
-  if (portIndex >= 0 && portIndex < kAnzahlPorts) {
-    handle = PortOeffnen(static_cast<std::uint8_t>(portIndex));
-  }
-  if (!offen(handle)) return;
+void leitungEinrichten(int fd, std::int32_t baudrate, termios& dcb) {
   // The suggested queue sizes (2 bytes in, 5 out) have no POSIX equivalent:
   // the tty layer sizes its buffers itself.
-  ::tcgetattr(handle, &dcb);
+  ::tcgetattr(fd, &dcb);
   dcb = leitungEinstellen(dcb, baudrate);
-  ::tcsetattr(handle, TCSANOW, &dcb);
+  ::tcsetattr(fd, TCSANOW, &dcb);
+}
+
+PortGrund portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
+                         PortDcbTyp& dcb) {
+  PortGrund grund = PortGrund::keinerGewaehlt;
+  if (portIndex >= 0 && portIndex < kAnzahlPorts) {
+    handle = PortOeffnen(static_cast<std::uint8_t>(portIndex), grund);
+  }
+  if (offen(handle)) leitungEinrichten(handle, baudrate, dcb);
+  return grund;
 }
 
 void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
                    std::uint32_t anzahl, std::uint32_t& geschrieben) {
   geschrieben = 0;
   if (!offen(handle)) return;
-  // Failures end the write without a word: the program has no way to repair
-  // a line, and the next tuning message carries the whole word again. A tty
-  // that has gone away answers EIO; it raises no SIGPIPE.
+  // A tty that has gone away answers EIO; it raises no SIGPIPE.
   while (geschrieben < anzahl) {
     const ssize_t n = ::write(handle, daten + geschrieben, anzahl - geschrieben);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     geschrieben += static_cast<std::uint32_t>(n);
   }
+}
+
+std::string geraetePfad(int index) {
+  return index >= 0 && index < kAnzahlPorts ? geraetePfade[static_cast<std::size_t>(index)]
+                                            : std::string();
+}
+
+bool geraetZuordnen(int index, const std::string& pfad) {
+  if (index < 0 || index >= kAnzahlPorts || pfad.empty()) return false;
+  geraetePfade[static_cast<std::size_t>(index)] = pfad;
+  return true;
 }

@@ -10,24 +10,44 @@ bool offen(PortHandleTyp handle) {
   return handle != kKeinPort && handle != kPortFehler;
 }
 
-}  // namespace
-
-PortHandleTyp PortOeffnen(std::uint8_t index) {
-  if (index >= kAnzahlPorts) return kPortFehler;
-  char name[] = "COMx";
-  name[3] = static_cast<char>('1' + index);
-  // Share mode 0: nobody else can open the port while we hold it. No
-  // overlapped flag, so every write is synchronous.
-  return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+// The reason for GetLastError() after a failed CreateFileA. A port that
+// another program holds answers "access denied".
+PortGrund grundAusFehler(DWORD fehler) {
+  switch (fehler) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return PortGrund::keinGeraet;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return PortGrund::belegt;
+    default:
+      return PortGrund::anderer;
+  }
 }
 
-void portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
-                    PortDcbTyp& dcb) {
-  if (portIndex >= 0 && portIndex < kAnzahlPorts) {
-    handle = PortOeffnen(static_cast<std::uint8_t>(portIndex));
+}  // namespace
+
+PortHandleTyp PortOeffnen(std::uint8_t index, PortGrund& grund) {
+  if (index >= kAnzahlPorts) {
+    grund = PortGrund::keinGeraet;
+    return kPortFehler;
   }
-  if (!offen(handle)) return;
+  const std::string name = geraetePfad(index);
+  // Share mode 0: nobody else can open the port while we hold it. No
+  // overlapped flag, so every write is synchronous.
+  const HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  grund = handle == INVALID_HANDLE_VALUE ? grundAusFehler(GetLastError()) : PortGrund::offen;
+  return handle;
+}
+
+PortGrund portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
+                         PortDcbTyp& dcb) {
+  PortGrund grund = PortGrund::keinerGewaehlt;
+  if (portIndex >= 0 && portIndex < kAnzahlPorts) {
+    handle = PortOeffnen(static_cast<std::uint8_t>(portIndex), grund);
+  }
+  if (!offen(handle)) return grund;
   // Queues of 2 bytes in and 5 out: the output queue holds one tuning message.
   SetupComm(handle, 2, 5);
   GetCommState(handle, &dcb);
@@ -53,6 +73,7 @@ void portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
   dcb.fAbortOnError = 0;
   dcb.fDummy2 = 0;
   SetCommState(handle, &dcb);
+  return grund;
 }
 
 void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
@@ -65,3 +86,11 @@ void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
   WriteFile(handle, daten, anzahl, &anzahlGeschrieben, nullptr);
   geschrieben = anzahlGeschrieben;
 }
+
+std::string geraetePfad(int index) {
+  // The name as it stands, with no device-namespace prefix: COM1..COM4.
+  if (index < 0 || index >= kAnzahlPorts) return std::string();
+  return "COM" + std::to_string(index + 1);
+}
+
+bool geraetZuordnen(int, const std::string&) { return false; }

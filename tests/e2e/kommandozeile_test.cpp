@@ -50,7 +50,8 @@ TEST_P(Kommandozeile, AnswersAndEndsWithoutDisplayPortOrFile) {
 
   VfoLauf::Optionen optionen{"", ordner.pfad(), {}, fall.argumente};
   optionen.ohneAnzeige = true;
-  optionen.mitschrift = mitschrift.pfad();
+  optionen.ausgabe = mitschrift.pfad() / "stdout";
+  optionen.fehlerausgabe = mitschrift.pfad() / "stderr";
   VfoLauf vfo(ports, optionen);
   ASSERT_EQ(vfo.ende(), fall.code);
 

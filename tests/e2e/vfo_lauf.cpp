@@ -149,12 +149,13 @@ VfoLauf::VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen) {
     if (std::system(zeile.c_str()) != 0) kindFehler(zeile.c_str());
   }
   if (chdir(optionen.arbeitsordner.c_str()) != 0) kindFehler("chdir");
-  if (!optionen.mitschrift.empty()) {
-    for (const auto& [fd, name] : {std::pair{1, "stdout"}, std::pair{2, "stderr"}}) {
-      const int datei = open((optionen.mitschrift / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (datei < 0 || dup2(datei, fd) < 0) kindFehler(name);
-      close(datei);
-    }
+  setenv("XDG_CONFIG_HOME",
+         optionen.konfiguration.empty() ? "/nonexistent/vfo-e2e" : optionen.konfiguration.c_str(), 1);
+  for (const auto& [datei, ziel] : {std::pair{&optionen.ausgabe, 1}, {&optionen.fehlerausgabe, 2}}) {
+    if (datei->empty()) continue;
+    const int fd = open(datei->c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0 || dup2(fd, ziel) < 0) kindFehler("umleiten");
+    close(fd);
   }
   if (optionen.ohneAnzeige) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);

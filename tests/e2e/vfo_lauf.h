@@ -62,7 +62,11 @@ class VfoLauf {
     std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
     std::vector<std::string> argumente;     // the program's command line after its name
     bool ohneAnzeige = false;               // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset
-    std::filesystem::path mitschrift{};     // when set: stdout and stderr go to files of these names in it
+    // The program's XDG_CONFIG_HOME; empty: a folder that does not exist, so
+    // no mapping of the user running the tests reaches the program.
+    std::filesystem::path konfiguration;
+    std::filesystem::path ausgabe;          // its standard output; empty: the test's
+    std::filesystem::path fehlerausgabe;    // its standard error; empty: the test's
   };
 
   VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen);

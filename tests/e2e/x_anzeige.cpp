@@ -133,6 +133,16 @@ void XAnzeige::taste(Window w, const std::string& keysym, bool alt) {
   XSync(dpy_, False);
 }
 
+void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
+  taste(w, keysym);
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+  for (int i = 1; i < anzahl; ++i) {
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  }
+  XSync(dpy_, False);
+}
+
 void XAnzeige::schliessen(Window w) {
   XEvent e{};
   e.xclient.type = ClientMessage;

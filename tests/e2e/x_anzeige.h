@@ -38,6 +38,8 @@ class XAnzeige {
   // Focuses the window and types the key (an X keysym name such as "q",
   // "F3", "Return"), with Alt held when alt is set.
   void taste(Window w, const std::string& keysym, bool alt = false);
+  // The same key typed anzahl times in a row, as fast as X takes them.
+  void tasten(Window w, const std::string& keysym, int anzahl);
   // The close box: the window manager's WM_DELETE_WINDOW request.
   void schliessen(Window w);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "pty.h"
@@ -20,9 +22,8 @@ class PortSenkeTest : public ::testing::Test {
     z.Taktfrequenz = 100000000;
     z.Zwischenfrequenz = 9000000;
   }
-  ~PortSenkeTest() override {
-    if (z.PortHandle >= 0) ::close(z.PortHandle);
-  }
+  // No port chosen closes the one the line had open.
+  ~PortSenkeTest() override { senke.leitung().einrichten(-1, 9600); }
 
   PtyPorts ptys;
   VfoZustand z;
@@ -38,8 +39,10 @@ struct Ausgabe {
   Bytes aufDemDraht;
 };
 
+// Each message comes after the line has carried the one before; faster ones
+// are the sender's own tests.
 TEST_F(PortSenkeTest, TuningMessagesReachTheLineInOrderAndUnchanged) {
-  portEinrichten(1, 9600, z.PortHandle, z.PortDcb);
+  senke.leitung().einrichten(1, 9600);
   ASSERT_GE(z.PortHandle, 0);
 
   const Ausgabe ausgaben[] = {
@@ -56,6 +59,7 @@ TEST_F(PortSenkeTest, TuningMessagesReachTheLineInOrderAndUnchanged) {
     z.ZfAddieren = a.zfAddieren;
     abstimmung.frequenzausgabe(a.skala);
     erwartet.insert(erwartet.end(), a.aufDemDraht.begin(), a.aufDemDraht.end());
+    std::this_thread::sleep_for(std::chrono::milliseconds(6));  // 5.2 ms at 9600 bit/s
   }
 
   EXPECT_EQ(ptys[1].lesen(erwartet.size()), erwartet);

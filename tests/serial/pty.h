@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -48,12 +49,14 @@ class Pty {
   }
 
   // Reads n bytes from the master. Stops early when nothing more arrives for
-  // a few seconds, so a missing byte fails the test instead of hanging it.
-  std::vector<std::uint8_t> lesen(std::size_t n) const {
+  // a few seconds (or pause), so a missing byte fails the test instead of
+  // hanging it.
+  std::vector<std::uint8_t> lesen(std::size_t n,
+                                  std::chrono::milliseconds pause = std::chrono::seconds(5)) const {
     std::vector<std::uint8_t> bytes;
     while (bytes.size() < n) {
       pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, 5000) != 1) break;
+      if (::poll(&p, 1, static_cast<int>(pause.count())) != 1) break;
       std::uint8_t puffer[4096];
       const std::size_t rest = std::min(n - bytes.size(), sizeof puffer);
       const ssize_t r = ::read(master_, puffer, rest);

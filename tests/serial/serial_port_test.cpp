@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 
 #include <cstring>
-#include <thread>
+#include <filesystem>
 
 #include "pty.h"
 
@@ -18,11 +19,11 @@ class PortTest : public ::testing::Test {
 
   PortHandleTyp einrichten(int portIndex, std::int32_t baudrate) {
     PortHandleTyp h = kKeinPort;
-    portEinrichten(portIndex, baudrate, h, dcb);
+    grund = portEinrichten(portIndex, baudrate, h, dcb);
     behalten(h);
     return h;
   }
-  PortHandleTyp oeffnen(std::uint8_t index) { return behalten(PortOeffnen(index)); }
+  PortHandleTyp oeffnen(std::uint8_t index) { return behalten(PortOeffnen(index, grund)); }
   PortHandleTyp behalten(PortHandleTyp h) {
     if (h >= 0) offen_.push_back(h);
     return h;
@@ -41,6 +42,7 @@ class PortTest : public ::testing::Test {
 
   PtyPorts ptys;
   termios dcb{};
+  PortGrund grund = PortGrund::anderer;
 
  private:
   std::vector<int> offen_;
@@ -104,13 +106,14 @@ TEST_F(PortTest, PortIndexChoosesTheDevice) {
   }
 }
 
-TEST_F(PortTest, OpenPortIsExclusiveAndWritesBlock) {
+TEST_F(PortTest, OpenPortIsExclusiveAndNeverBlocks) {
   const PortHandleTyp h = oeffnen(0);
   ASSERT_GE(h, 0);
+  EXPECT_EQ(grund, PortGrund::offen);
   int exklusiv = 0;
   ASSERT_EQ(::ioctl(ptys[0].slave(), TIOCGEXCL, &exklusiv), 0);
   EXPECT_EQ(exklusiv, 1);
-  EXPECT_EQ(::fcntl(h, F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_NE(::fcntl(h, F_GETFL) & O_NONBLOCK, 0);
   EXPECT_NE(::fcntl(h, F_GETFD) & FD_CLOEXEC, 0);
 }
 
@@ -121,6 +124,7 @@ TEST_F(PortTest, SecondOpenOfAHeldPortFailsWithoutLeakingAndLeavesTheHolderAlone
   // We run as root, past TIOCEXCL; the lock must still keep us out.
   const int frei = naechsterDeskriptor();
   EXPECT_EQ(oeffnen(1), kPortFehler);
+  EXPECT_EQ(grund, PortGrund::belegt);
   EXPECT_EQ(naechsterDeskriptor(), frei);
 
   const std::uint8_t byte = 0x42;
@@ -149,21 +153,69 @@ TEST_F(PortTest, WritesToAVanishedDeviceReturnQuietly) {
   ::alarm(0);
 }
 
-TEST_F(PortTest, LargeWriteArrivesWhole) {
+TEST_F(PortTest, WriteToAFullLineTakesWhatFitsAndReturns) {
   const PortHandleTyp h = einrichten(0, 57600);
   ASSERT_GE(h, 0);
   std::vector<std::uint8_t> daten(256 * 1024);
   for (std::size_t i = 0; i < daten.size(); ++i) daten[i] = static_cast<std::uint8_t>(i * 7);
 
-  // Far more than the pty buffers hold: the write has to wait for the reader.
-  std::vector<std::uint8_t> angekommen;
-  std::thread leser([&] { angekommen = ptys[0].lesen(daten.size()); });
+  // Far more than the pty buffers hold, and nobody reads: a write that waited
+  // would never return.
+  ::alarm(30);
   std::uint32_t geschrieben = 0;
+  errno = 0;
   portSchreiben(h, daten.data(), static_cast<std::uint32_t>(daten.size()), geschrieben);
-  leser.join();
+  ::alarm(0);
+  EXPECT_EQ(errno, EAGAIN);
+  EXPECT_GT(geschrieben, 0u);
+  EXPECT_LT(geschrieben, daten.size());
+  const auto angekommen = ptys[0].lesen(geschrieben);
+  EXPECT_TRUE(std::equal(angekommen.begin(), angekommen.end(), daten.begin()));
+  EXPECT_EQ(angekommen.size(), geschrieben);
+}
 
-  EXPECT_EQ(geschrieben, daten.size());
-  EXPECT_TRUE(angekommen == daten);
+// What stands at a port's path decides whether it opens, and the reason
+// names the cause. Only a terminal is ever opened.
+TEST_F(PortTest, OnlyATerminalOpensAndAFailureSaysWhy) {
+  char muster[] = "/tmp/vfo-port-XXXXXX";
+  ASSERT_NE(::mkdtemp(muster), nullptr);
+  const std::string ordner = muster;
+  const std::string fifo = ordner + "/fifo", datei = ordner + "/datei";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::close(::open(datei.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+  const std::string verweis = ordner + "/usb-FTDI_FT232R_A123-if00-port0";
+  ASSERT_EQ(::symlink(ptys[2].pfad().c_str(), verweis.c_str()), 0);
+
+  const struct {
+    std::string pfad;
+    PortGrund grund;
+  } faelle[] = {
+      {ptys[2].pfad(), PortGrund::offen},
+      {verweis, PortGrund::offen},  // a by-id name leads to the device
+      {ordner + "/fehlt", PortGrund::keinGeraet},
+      {datei + "/unter", PortGrund::keinGeraet},
+      {"/dev/null", PortGrund::keinTerminal},
+      {fifo, PortGrund::keinTerminal},
+      {datei, PortGrund::keinTerminal},
+      {ordner, PortGrund::keinTerminal},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    geraetePfade[2] = f.pfad;
+    const int frei = naechsterDeskriptor();
+    const PortHandleTyp h = einrichten(2, 9600);
+    EXPECT_EQ(grund, f.grund);
+    if (f.grund == PortGrund::offen) {
+      EXPECT_GE(h, 0);
+      schliessen(h);
+    } else {
+      EXPECT_EQ(h, kPortFehler);
+    }
+    EXPECT_EQ(naechsterDeskriptor(), frei);
+  }
+  // Nothing was written into the FIFO or the file.
+  EXPECT_EQ(std::filesystem::file_size(datei), 0u);
+  std::filesystem::remove_all(ordner);
 }
 
 TEST_F(PortTest, NoPortSelectedOpensAndWritesNothing) {
@@ -172,12 +224,13 @@ TEST_F(PortTest, NoPortSelectedOpensAndWritesNothing) {
   errno = 0;
 
   PortHandleTyp h = kKeinPort;
-  portEinrichten(-1, 9600, h, dcb);
+  const PortGrund g = portEinrichten(-1, 9600, h, dcb);
   std::uint32_t geschrieben = 99;
   const std::uint8_t byte = 0x50;
   portSchreiben(h, &byte, 1, geschrieben);
 
   EXPECT_EQ(h, kKeinPort);
+  EXPECT_EQ(g, PortGrund::keinerGewaehlt);
   EXPECT_EQ(geschrieben, 0u);
   EXPECT_EQ(std::memcmp(&dcb, &unberuehrt, sizeof dcb), 0);
   EXPECT_EQ(errno, 0) << "a system call was made: " << std::strerror(errno);
@@ -194,7 +247,7 @@ TEST_F(PortTest, FailedOpenLeavesTheHandleInvalidAndEveryStepQuiet) {
   const int frei = naechsterDeskriptor();
 
   PortHandleTyp h = kKeinPort;
-  portEinrichten(1, 9600, h, dcb);
+  EXPECT_EQ(portEinrichten(1, 9600, h, dcb), PortGrund::keinGeraet);
   EXPECT_EQ(h, kPortFehler);
   EXPECT_EQ(std::memcmp(&dcb, &unberuehrt, sizeof dcb), 0);
   EXPECT_EQ(naechsterDeskriptor(), frei);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The devices the user has put behind COM1..COM4, kept for them in
+// $XDG_CONFIG_HOME/vfo/ports.ini (~/.config/vfo/ without it), never in
+// vfo.cfg. Linux only: on Windows the COM numbers are Windows' own.
+
+QString zuordnungsDatei();
+
+// Puts the stored devices behind their COM ports. A file that is missing or
+// cannot be read changes nothing.
+void zuordnungAnwenden();
+
+// Stores the device of COM<index + 1>, replacing the file safely. Returns
+// the error text when it could not be written, else an empty text.
+QString zuordnungSpeichern(int index, const QString& pfad);

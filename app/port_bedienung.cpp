@@ -1,0 +1,57 @@
+#include "app/port_bedienung.h"
+
+#include <QMetaObject>
+#include <QStringList>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/geraete_zuordnung.h"
+#include "serial/port_meldung.h"
+#include "serial/sendeleitung.h"
+#include "tuning/vfo_zustand.h"
+#include "ui/geraete_liste.h"
+#include "ui/geraete_wahl.h"
+#include "ui/port_lampe.h"
+#include "ui/radio_gruppe.h"
+#include "ui/tform1.h"
+
+namespace {
+
+void zeigen(TForm1& form, const Sendeleitung::Zustand& s, bool melden) {
+  const std::string text = portMeldung(s.portIndex, s.pfad, s.grund);
+  form.PortAnzeige->zeigen(s.grund == PortGrund::offen, QString::fromStdString(text));
+  if (melden) std::fprintf(stderr, "vfo: %s\n", text.c_str());
+}
+
+void wahl(TForm1& form, VfoZustand& z, Sendeleitung& port) {
+  QStringList pfade;
+  for (int i = 0; i < kAnzahlPorts; ++i) pfade << QString::fromStdString(geraetePfad(i));
+  GeraeteWahl dialog(geraeteErkennen(), pfade, form.RadioGroup3->ItemIndex(), &form);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const int index = dialog.portIndex();
+  const QString fehler = zuordnungSpeichern(index, dialog.pfad());
+  if (!fehler.isEmpty()) throw std::runtime_error(fehler.toStdString());
+  geraetZuordnen(index, dialog.pfad().toStdString());
+  // The port in use moves to its new device now, with the dial's message.
+  if (index != port.zustand().portIndex) return;
+  port.einrichten(index, z.Baudrate);
+  zeigen(form, port.zustand(), true);
+  form.abstimmung().frequenzausgabe(z.Frequenz);
+}
+
+}  // namespace
+
+void portBedienungEinrichten(TForm1& form, VfoZustand& z, Sendeleitung& port) {
+  const Sendeleitung::Zustand s = port.zustand();
+  const bool still = s.grund == PortGrund::offen || s.grund == PortGrund::keinerGewaehlt;
+  zeigen(form, s, !still);
+  // The sender reports from its own thread; the window hears it in its own.
+  port.beiAenderung([&form, &port] {
+    QMetaObject::invokeMethod(&form, [&form, &port] { zeigen(form, port.zustand(), true); },
+                              Qt::QueuedConnection);
+  });
+  if (!kGeraeteZuordenbar) return;
+  form.geraeteWahlAnbieten([&form, &z, &port] { wahl(form, z, port); });
+}
+
+void portBedienungBeenden(Sendeleitung& port) { port.beiAenderung(nullptr); }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "serial/serial_port.h"
+
+// The port as the running program uses it. It takes the tuning messages in
+// the pieces the frequency output writes (four bytes, then 'P') and puts each
+// message on the line whole, never cut and never mixed with another.
+//
+// On POSIX no write waits for the line. A message that finds the line free
+// goes out at once from the caller, in the same two writes. One that comes
+// while the line still carries the one before (counted from the speed, since
+// a pseudo-terminal cannot tell) or while the port takes no bytes waits in a
+// single place, where a newer message replaces it, and a thread of the
+// sender's own puts it on the line when the line is free: the generator ends
+// on the newest frequency within two message times. A port that stops
+// answering is closed and opened again, with the same set-up, once its
+// device is back; the last message then goes out at once. While the port is
+// open and nothing waits, that thread sleeps.
+//
+// On Windows every write goes straight to the port and waits for it, as
+// before.
+class Sendeleitung {
+ public:
+  // handle, dcb and geschrieben are the state's port handle, line settings
+  // and count of the last write, kept up to date here.
+  Sendeleitung(PortHandleTyp& handle, PortDcbTyp& dcb, std::uint32_t& geschrieben);
+  ~Sendeleitung();
+  Sendeleitung(const Sendeleitung&) = delete;
+  Sendeleitung& operator=(const Sendeleitung&) = delete;
+
+  // Opens and sets up the port as portEinrichten does; a port this line had
+  // open is closed first.
+  void einrichten(int portIndex, std::int32_t baudrate);
+
+  void schreiben(const std::uint8_t* daten, std::size_t anzahl);
+
+  struct Zustand {
+    int portIndex = -1;
+    std::string pfad;
+    PortGrund grund = PortGrund::keinerGewaehlt;
+  };
+  Zustand zustand() const;
+
+  // Runs on the sender's thread whenever the port is lost or back. Setting
+  // another one (or none) waits until a running call has returned.
+  void beiAenderung(std::function<void()> rueckruf);
+
+ private:
+  struct Innen;
+  std::unique_ptr<Innen> innen_;
+};
+
+// One tuning message on the line: four word bytes and the command byte, ten
+// bit times each with start and stop bit.
+inline constexpr std::size_t kNachrichtLaenge = 5;
+inline constexpr int kBitsJeNachricht = 10 * static_cast<int>(kNachrichtLaenge);

@@ -1,0 +1,253 @@
+// The real program and the devices behind its COM ports: a USB adapter under
+// its /dev/serial/by-id name, chosen by the stored mapping or by --com;
+// pulled out and plugged back while the program runs; a line that takes no
+// bytes; a port held by a second copy; things at a port's path that are no
+// serial device.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "programm_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The first message without a settings file (10.100.000 Hz, IF subtracted)
+// and the one after the first Up.
+const Bytes kErste{0x42, 0x60, 0xE5, 0x30, 0x50};
+const Bytes kNachHoch{0x09, 0x71, 0xE5, 0x30, 0x50};
+
+std::string inhalt(const fs::path& pfad) {
+  std::ifstream datei(pfad);
+  std::stringstream text;
+  text << datei.rdbuf();
+  return text.str();
+}
+
+class Port : public ProgrammTest {
+ protected:
+  Port() {
+    fs::create_directories(ordner.pfad() / "by-id");
+    anschliessen();
+  }
+
+  // The adapter: a pty behind a by-id-style link, replaced in one rename as
+  // udev does when it is plugged in again.
+  void anschliessen() {
+    adapter = std::make_unique<PtyPaar>();
+    const fs::path neu = ordner.pfad() / "by-id" / "neu";
+    fs::create_symlink(adapter->slavePfad(), neu);
+    fs::rename(neu, verweis());
+  }
+  fs::path verweis() const {
+    return ordner.pfad() / "by-id" / "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+  }
+  fs::path fehler() const { return ordner.pfad() / "stderr.txt"; }
+  // The program's own lines on standard error, without Qt's.
+  std::string meldungen() const {
+    std::istringstream text(inhalt(fehler()));
+    std::string zeilen;
+    for (std::string zeile; std::getline(text, zeile);) {
+      if (zeile.rfind("vfo: ", 0) == 0) zeilen += zeile + "\n";
+    }
+    return zeilen;
+  }
+
+  VfoLauf::Optionen mitAusgabe(std::vector<std::string> argumente = {}) {
+    VfoLauf::Optionen o = optionen();
+    o.argumente = std::move(argumente);
+    o.fehlerausgabe = fehler();
+    return o;
+  }
+
+  // Waits until standard error holds the text.
+  bool gemeldet(const std::string& text) {
+    for (int i = 0; i < 500; ++i) {
+      if (meldungen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ADD_FAILURE() << "standard error:\n" << meldungen();
+    return false;
+  }
+
+  std::unique_ptr<PtyPaar> adapter;
+};
+
+TEST_F(Port, AdapterByItsStableNameAsCom2ByStoredMappingOrByOption) {
+  const fs::path konfiguration = ordner.pfad() / "konfiguration";
+  fs::create_directories(konfiguration / "vfo");
+  dateiSchreiben(konfiguration / "vfo" / "ports.ini", "[General]\nCOM2=" + verweis().string() + "\n");
+
+  struct Fall {
+    const char* name;
+    fs::path konfiguration;
+    std::vector<std::string> argumente;
+  };
+  const Fall faelle[] = {
+      {"stored", konfiguration, {}},
+      {"--com", {}, {"--com", "2=" + verweis().string()}},
+      // --com wins over the stored mapping for this run.
+      {"--com over stored", konfiguration, {"--com", "2=" + verweis().string(), "--com", "1=/dev/ttyS3"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    VfoLauf::Optionen o = mitAusgabe(f.argumente);
+    o.konfiguration = f.konfiguration;
+    VfoLauf vfo(ports, o);
+    EXPECT_EQ(adapter->lesen(5), kErste);
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
+    EXPECT_EQ(adapter->geschwindigkeit(), 9600);
+    x.taste(w, "F3");
+    EXPECT_EQ(adapter->lesen(5), kNachHoch);
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+    for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
+    // vfo.cfg knows nothing of the mapping: COM2 as always.
+    EXPECT_NE(inhalt(cfg()).find("Comport          =2\r\n"), std::string::npos);
+    EXPECT_EQ(meldungen(), "");
+    fs::remove(cfg());
+  }
+  // Only the chooser stores; a run with --com left the file as it was.
+  EXPECT_EQ(inhalt(konfiguration / "vfo" / "ports.ini"),
+            "[General]\nCOM2=" + verweis().string() + "\n");
+}
+
+TEST_F(Port, PulledOutAndPluggedBackTheDialFrequencyReturnsWithoutAKey) {
+  VfoLauf vfo(ports, mitAusgabe({"--com", "2=" + verweis().string()}));
+  ASSERT_EQ(adapter->lesen(5), kErste);
+  const Window w = x.fenster(vfo.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  x.taste(w, "F3");
+  ASSERT_EQ(adapter->lesen(5), kNachHoch);
+
+  adapter->masterSchliessen();
+  ASSERT_TRUE(gemeldet("vfo: COM2 (" + verweis().string() +
+                       ") ist nicht offen: antwortet nicht mehr; wird wieder geöffnet, sobald "
+                       "das Gerät zurück ist\n"));
+  anschliessen();
+  EXPECT_EQ(adapter->lesen(5), kNachHoch);
+  ASSERT_TRUE(gemeldet("vfo: COM2 (" + verweis().string() + ") ist offen\n"));
+  EXPECT_EQ(adapter->geschwindigkeit(), 9600);
+
+  x.taste(w, "F3");
+  EXPECT_EQ(adapter->lesen(5), (Bytes{0xCF, 0x81, 0xE5, 0x30, 0x50}));
+  x.taste(w, "q");
+  ASSERT_EQ(vfo.ende(), 0);
+  EXPECT_NE(inhalt(cfg()).find("Startfrequenz    =10100200\r\n"), std::string::npos);
+}
+
+// The pty is filled up before the program starts and nobody reads it: no
+// write of the program gets a byte through, and still every key is taken and
+// the quit saves.
+TEST_F(Port, LineThatTakesNoBytesLeavesTheWindowWorking) {
+  const int fd = open(adapter->slavePfad().c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  const std::vector<std::uint8_t> fuellung(512, 0);
+  std::size_t voll = 0;
+  for (ssize_t n; (n = write(fd, fuellung.data(), fuellung.size())) > 0;) voll += static_cast<std::size_t>(n);
+  close(fd);
+
+  VfoLauf vfo(ports, mitAusgabe({"--com", "2=" + verweis().string()}));
+  const Window w = x.fenster(vfo.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  x.tasten(w, "F3", 1000);
+  x.taste(w, "q");
+  ASSERT_EQ(vfo.ende(), 0);
+  EXPECT_NE(inhalt(cfg()).find("Startfrequenz    =10200000\r\n"), std::string::npos);
+  EXPECT_EQ(adapter->lesen(voll).size(), voll);
+}
+
+TEST_F(Port, SecondCopyOnTheSamePortSaysItIsHeld) {
+  VfoLauf erste(ports, optionen());
+  ASSERT_EQ(ports[1].lesen(5), kErste);
+  ASSERT_NE(x.fenster(erste.pid(), kTitel), 0u);
+
+  VfoLauf zweite(ports, mitAusgabe());
+  const Window w = x.fenster(zweite.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
+  EXPECT_EQ(meldungen(),
+            "vfo: COM2 (/dev/ttyS1) ist nicht offen: von einem anderen Programm belegt\n");
+  x.taste(w, "F3");
+  EXPECT_TRUE(ports[1].alles().empty());
+}
+
+// --list-ports answers without a display and opens nothing; a --com that
+// names no COM port or no path ends the run before anything starts.
+TEST_F(Port, ListPortsAndBadComAnswerWithoutTouchingAPort) {
+  const fs::path ausgabe = ordner.pfad() / "stdout.txt";
+  VfoLauf::Optionen o = mitAusgabe({"--list-ports"});
+  o.display.clear();
+  o.ausgabe = ausgabe;
+  {
+    VfoLauf vfo(ports, o);
+    EXPECT_EQ(vfo.ende(), 0);
+  }
+  std::istringstream zeilen(inhalt(ausgabe));
+  for (std::string zeile; std::getline(zeilen, zeile);) EXPECT_EQ(zeile.rfind("/dev/", 0), 0u) << zeile;
+  EXPECT_EQ(meldungen(), "");
+
+  for (const std::string wert : {"5=/dev/ttyUSB0", "0=/dev/ttyUSB0", "2=", "/dev/ttyUSB0"}) {
+    SCOPED_TRACE(wert);
+    fs::remove(fehler());
+    o.argumente = {"--com", wert};
+    VfoLauf vfo(ports, o);
+    EXPECT_EQ(vfo.ende(), 2);
+    EXPECT_EQ(meldungen(), "vfo: --com \"" + wert +
+                               "\": erwartet N=PFAD mit N von 1 bis 4 (alle Optionen: vfo --help)\n");
+  }
+  for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
+  EXPECT_TRUE(adapter->alles().empty());
+  EXPECT_FALSE(fs::exists(cfg()));
+}
+
+// A FIFO, a file or /dev/null at the port's path is no port: nothing is
+// written to it, nothing blocks, and standard error says why.
+TEST_F(Port, SomethingThatIsNoSerialDeviceIsNoPort) {
+  const fs::path fifo = ordner.pfad() / "fifo", datei = ordner.pfad() / "datei";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  dateiSchreiben(datei, "");
+  // The test holds the FIFO's reading end, so a writer would not block but
+  // leave its bytes there.
+  const int leser = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(leser, 0);
+  for (const fs::path& pfad : {fifo, datei, fs::path("/dev/null")}) {
+    SCOPED_TRACE(pfad.string());
+    fs::remove(fehler());
+    VfoLauf::Optionen o = mitAusgabe();
+    o.vorbereitung.push_back("mount --bind " + pfad.string() + " /dev/ttyS1");
+    VfoLauf vfo(ports, o);
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
+    x.tasten(w, "F3", 20);
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+    EXPECT_EQ(meldungen(),
+              "vfo: COM2 (/dev/ttyS1) ist nicht offen: keine serielle Schnittstelle\n");
+    EXPECT_NE(inhalt(cfg()).find("Startfrequenz    =10102000\r\n"), std::string::npos);
+    fs::remove(cfg());
+  }
+  char byte;
+  EXPECT_LE(read(leser, &byte, 1), 0);
+  close(leser);
+  EXPECT_EQ(fs::file_size(datei), 0u);
+  for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
+}
+
+}  // namespace

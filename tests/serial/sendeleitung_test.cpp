@@ -1,0 +1,225 @@
+#include "serial/sendeleitung.h"
+
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+
+#include <array>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <memory>
+#include <mutex>
+
+#include "pty.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Message number n: its number in the word bytes, then 'P'.
+Bytes nachricht(std::uint32_t n) {
+  return {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+          static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24), 0x50};
+}
+
+// The numbers of the messages in what arrived; fails on a cut or mixed one.
+std::vector<std::uint32_t> nummern(const Bytes& bytes) {
+  std::vector<std::uint32_t> liste;
+  EXPECT_EQ(bytes.size() % kNachrichtLaenge, 0u);
+  for (std::size_t i = 0; i + kNachrichtLaenge <= bytes.size(); i += kNachrichtLaenge) {
+    EXPECT_EQ(bytes[i + 4], 0x50) << "at byte " << i;
+    liste.push_back(static_cast<std::uint32_t>(bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 |
+                                               bytes[i + 3] << 24));
+  }
+  return liste;
+}
+
+// COM2 is a pty behind a /dev/serial/by-id-style link in a scratch folder,
+// so the adapter can be pulled (master closed) and plugged back (a new pty
+// behind the same link).
+class SendeleitungTest : public ::testing::Test {
+ protected:
+  SendeleitungTest() : alt_(geraetePfade) {
+    char muster[] = "/tmp/vfo-leitung-XXXXXX";
+    if (::mkdtemp(muster) == nullptr) throw std::runtime_error("mkdtemp");
+    ordner_ = muster;
+    verweis_ = ordner_ / "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    einstecken();
+    geraetePfade[1] = verweis_.string();
+    leitung->beiAenderung([this] {
+      std::lock_guard<std::mutex> sperre(m_);
+      ++aenderungen_;
+      signal_.notify_all();
+    });
+  }
+  ~SendeleitungTest() override {
+    leitung->einrichten(-1, 9600);
+    leitung.reset();
+    geraetePfade = alt_;
+    std::filesystem::remove_all(ordner_);
+  }
+
+  // A new pty behind the link, put there in one rename as udev does.
+  void einstecken() {
+    pty = std::make_unique<Pty>();
+    const auto neu = ordner_ / "neu";
+    std::filesystem::create_symlink(pty->pfad(), neu);
+    std::filesystem::rename(neu, verweis_);
+  }
+
+  void senden(std::uint32_t n) {
+    const Bytes m = nachricht(n);
+    leitung->schreiben(m.data(), 4);
+    leitung->schreiben(m.data() + 4, 1);
+  }
+
+  // Waits until the line has reported its n-th change.
+  bool aenderung(int n) {
+    std::unique_lock<std::mutex> sperre(m_);
+    return signal_.wait_for(sperre, std::chrono::seconds(10), [&] { return aenderungen_ >= n; });
+  }
+
+  // Fills the pty from the test's own side until it takes no more; returns
+  // how many bytes that took.
+  std::size_t fuellen() {
+    const int fd = ::open(pty->pfad().c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    std::size_t anzahl = 0;
+    const std::array<std::uint8_t, 512> fuellung{};
+    for (ssize_t n; (n = ::write(fd, fuellung.data(), fuellung.size())) > 0;) anzahl += n;
+    ::close(fd);
+    return anzahl;
+  }
+
+  std::unique_ptr<Pty> pty;
+  PortHandleTyp handle = kKeinPort;
+  termios dcb{};
+  std::uint32_t geschrieben = 0;
+  std::unique_ptr<Sendeleitung> leitung =
+      std::make_unique<Sendeleitung>(handle, dcb, geschrieben);
+
+ private:
+  std::array<std::string, kAnzahlPorts> alt_;
+  std::filesystem::path ordner_, verweis_;
+  std::mutex m_;
+  std::condition_variable signal_;
+  int aenderungen_ = 0;
+};
+
+TEST_F(SendeleitungTest, MessageOnAFreeLineIsWrittenBeforeTheCallReturns) {
+  leitung->einrichten(1, 9600);
+  ASSERT_EQ(leitung->zustand().grund, PortGrund::offen);
+  senden(7);
+  // The caller's own writes: the count of the second one, the command byte
+  // alone, is there when the call returns. (The pty hands the bytes to its
+  // master a moment later.)
+  EXPECT_EQ(geschrieben, 1u);
+  EXPECT_EQ(pty->lesen(5), nachricht(7));
+}
+
+// Commands far faster than 9600 bit/s carry: the first goes out at once, the
+// ones the line could not take yet are replaced by newer ones, the last one
+// arrives, and no message is cut or mixed.
+TEST_F(SendeleitungTest, FasterThanTheLineTheNewestMessageWins) {
+  leitung->einrichten(1, 9600);
+  for (std::uint32_t n = 1; n <= 200; ++n) senden(n);
+  const auto angekommen = nummern(pty->lesen(200 * kNachrichtLaenge, std::chrono::milliseconds(500)));
+  ASSERT_GE(angekommen.size(), 2u);
+  EXPECT_EQ(angekommen.front(), 1u);
+  EXPECT_EQ(angekommen.back(), 200u);
+  EXPECT_LT(angekommen.size(), 20u);
+  EXPECT_TRUE(std::is_sorted(angekommen.begin(), angekommen.end()));
+}
+
+// A pty nobody reads takes no more bytes: the caller never waits, and once
+// the reader comes the newest message follows the old bytes whole.
+TEST_F(SendeleitungTest, PortThatTakesNothingNeverBlocksTheCaller) {
+  leitung->einrichten(1, 9600);
+  const std::size_t voll = fuellen();
+  ::alarm(30);
+  for (std::uint32_t n = 1; n <= 1000; ++n) senden(n);
+  ::alarm(0);
+  EXPECT_EQ(pty->lesen(voll).size(), voll);
+  const auto angekommen = nummern(pty->lesen(1000 * kNachrichtLaenge, std::chrono::milliseconds(500)));
+  ASSERT_FALSE(angekommen.empty());
+  EXPECT_EQ(angekommen.back(), 1000u);
+  EXPECT_LT(angekommen.size(), 10u);
+}
+
+// A single message that the full port would not take goes out as soon as
+// there is room, with nothing else written after it.
+TEST_F(SendeleitungTest, MessageRefusedByAFullPortFollowsOnceThereIsRoom) {
+  leitung->einrichten(1, 9600);
+  const std::size_t voll = fuellen();
+  senden(9);
+  EXPECT_EQ(pty->lesen(voll).size(), voll);
+  EXPECT_EQ(pty->lesen(5), nachricht(9));
+}
+
+// With the port open and nothing to send, the sender's thread sleeps: no
+// periodic wake-up.
+TEST_F(SendeleitungTest, OpenAndIdleTheSenderDoesNotWakeUp) {
+  leitung->einrichten(1, 9600);
+  senden(1);
+  ASSERT_EQ(pty->lesen(5), nachricht(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto wecker = [] {
+    // Every thread but the test's own is the sender's.
+    long summe = 0;
+    for (const auto& faden : std::filesystem::directory_iterator("/proc/self/task")) {
+      if (faden.path().filename() == std::to_string(::getpid())) continue;
+      std::ifstream status(faden.path() / "status");
+      for (std::string zeile; std::getline(status, zeile);) {
+        if (zeile.rfind("voluntary_ctxt_switches:", 0) == 0) summe += std::stol(zeile.substr(24));
+      }
+    }
+    return summe;
+  };
+  const long vorher = wecker();
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(wecker(), vorher);
+}
+
+TEST_F(SendeleitungTest, PulledOutAndPluggedBackTheLastMessageGoesOutWithoutAWrite) {
+  leitung->einrichten(1, 9600);
+  senden(1);
+  ASSERT_EQ(pty->lesen(5), nachricht(1));
+
+  pty->masterSchliessen();
+  ASSERT_TRUE(aenderung(1));
+  EXPECT_EQ(leitung->zustand().grund, PortGrund::antwortetNicht);
+  EXPECT_EQ(handle, kPortFehler);
+  senden(2);  // while it is away
+
+  einstecken();
+  ASSERT_TRUE(aenderung(2));
+  EXPECT_EQ(leitung->zustand().grund, PortGrund::offen);
+  EXPECT_EQ(leitung->zustand().pfad, geraetePfade[1]);
+  EXPECT_EQ(pty->lesen(5), nachricht(2));
+  // The same set-up as the first open.
+  termios t{};
+  ASSERT_EQ(::tcgetattr(pty->slave(), &t), 0);
+  EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B9600));
+  EXPECT_EQ(t.c_oflag & OPOST, 0u);
+  int exklusiv = 0;
+  ASSERT_EQ(::ioctl(pty->slave(), TIOCGEXCL, &exklusiv), 0);
+  EXPECT_EQ(exklusiv, 1);
+
+  senden(3);
+  EXPECT_EQ(pty->lesen(5), nachricht(3));
+}
+
+TEST_F(SendeleitungTest, EndingWithAMessageWaitingDoesNotHang) {
+  leitung->einrichten(1, 9600);
+  fuellen();
+  for (std::uint32_t n = 1; n <= 3; ++n) senden(n);
+  ::alarm(30);
+  leitung.reset();
+  ::alarm(0);
+  ::close(handle);
+  handle = kKeinPort;
+  leitung = std::make_unique<Sendeleitung>(handle, dcb, geschrieben);
+}
+
+}  // namespace

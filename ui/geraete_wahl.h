@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include "ui/geraete_liste.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+// "Gerät zuordnen": which device one of COM1..COM4 leads to. Lists the ports
+// found and takes any path typed by hand.
+class GeraeteWahl : public QDialog {
+  Q_OBJECT
+
+ public:
+  // pfade: the device of each COM port now; portIndex: the one to start with.
+  GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList& pfade, int portIndex,
+              QWidget* parent = nullptr);
+
+  int portIndex() const;
+  QString pfad() const;
+
+  QComboBox* Port;
+  QListWidget* Liste;
+  QLineEdit* Pfad;
+
+ private:
+  QList<GeraetEintrag> geraete_;
+};

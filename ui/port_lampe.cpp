@@ -1,0 +1,30 @@
+#include "ui/port_lampe.h"
+
+#include <QPainter>
+
+PortLampe::PortLampe(QWidget* parent) : QWidget(parent) {
+  setFixedSize(9, 9);
+  hide();  // until start-up knows how the port stands
+}
+
+void PortLampe::zeigen(bool offen, const QString& text) {
+  offen_ = offen;
+  setToolTip(text);
+  setAccessibleDescription(text);
+  show();
+  update();
+}
+
+void PortLampe::paintEvent(QPaintEvent*) {
+  QPainter maler(this);
+  maler.setRenderHint(QPainter::Antialiasing);
+  const QRectF kreis = QRectF(rect()).adjusted(1, 1, -1, -1);
+  if (offen_) {
+    maler.setPen(QPen(QColor(0, 96, 0), 1));
+    maler.setBrush(QColor(0, 176, 0));
+  } else {
+    maler.setPen(QPen(QColor(192, 0, 0), 1.5));
+    maler.setBrush(Qt::NoBrush);
+  }
+  maler.drawEllipse(kreis);
+}

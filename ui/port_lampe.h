@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+// The small lamp beside the Port group's caption: filled green while the
+// port is open, a red ring while it is not. Its tooltip says why.
+class PortLampe : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PortLampe(QWidget* parent = nullptr);
+
+  bool offen() const { return offen_; }
+  void zeigen(bool offen, const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool offen_ = false;
+};
