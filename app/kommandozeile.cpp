@@ -134,9 +134,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   for (const QString& wert : parser.values(com)) {
     const QRegularExpressionMatch treffer = kZuordnung.match(wert);
     if (!treffer.hasMatch()) {
-      ausgeben(stderr, QStringLiteral("vfo: --com \"%1\": erwartet N=PFAD mit N von 1 bis 4 "
-                                      "(alle Optionen: vfo --help)\n")
-                           .arg(wert));
+      fehler(QStringLiteral("--com \"%1\": erwartet N=PFAD mit N von 1 bis 4").arg(wert));
       return 2;
     }
     aufruf.geraete.emplace_back(treffer.captured(1).toInt() - 1,
