@@ -30,6 +30,9 @@ constexpr QtOption kQtOptionen[] = {
     {"foreground", true}, {"btn", true},                {"button", true},
 };
 
+// rigctld's default port; loopback unless the user names another address.
+constexpr quint16 kRigctldPort = 4532;
+
 void ausgeben(std::FILE* strom, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
@@ -37,8 +40,35 @@ void ausgeben(std::FILE* strom, const QString& text) {
 
 }  // namespace
 
+std::optional<Lauschadresse> rigctldAdresse(const QString& wert) {
+  QString adresse = QStringLiteral("127.0.0.1");
+  QString port = wert;
+  const qsizetype doppelpunkt = wert.lastIndexOf(QLatin1Char(':'));
+  if (doppelpunkt >= 0) {
+    adresse = wert.left(doppelpunkt);
+    port = wert.mid(doppelpunkt + 1);
+    if (adresse.startsWith(QLatin1Char('[')) && adresse.endsWith(QLatin1Char(']'))) {
+      adresse = adresse.mid(1, adresse.size() - 2);
+      if (!adresse.contains(QLatin1Char(':'))) return std::nullopt;
+    } else if (adresse.contains(QLatin1Char(':'))) {
+      return std::nullopt;  // IPv6 only in brackets, so that the port is plain
+    }
+  }
+  Lauschadresse ziel;
+  if (adresse == QLatin1String("localhost")) adresse = QStringLiteral("127.0.0.1");
+  if (!ziel.adresse.setAddress(adresse)) return std::nullopt;
+  if (wert.isEmpty()) {
+    ziel.port = kRigctldPort;
+    return ziel;
+  }
+  bool zahl = false;
+  const uint p = port.toUInt(&zahl);
+  if (!zahl || p == 0 || p > 65535 || !port.front().isDigit()) return std::nullopt;
+  ziel.port = static_cast<quint16>(p);
+  return ziel;
+}
+
 std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf) {
-  (void)aufruf;
   // The parser's help text names the program from the application object.
   QCoreApplication kern(argc, argv);
 
@@ -51,8 +81,17 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
                                  QStringLiteral("Zeigt diese Hilfe und endet."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Zeigt die Version und endet."));
+  // Given without a value, --rigctld takes the default address; the parser
+  // knows only options that always or never take one.
+  const QCommandLineOption rigctld(
+      QStringLiteral("rigctld"),
+      QStringLiteral("Nimmt Befehle von Stationsprogrammen an (rigctld-Protokoll von Hamlib, "
+                     "\"NET rigctl\"); ohne Wert auf 127.0.0.1:4532. Das Protokoll kennt keine "
+                     "Anmeldung."),
+      QStringLiteral("[adresse:]port"));
   parser.addOption(hilfe);
   parser.addOption(version);
+  parser.addOption(rigctld);
   for (const QtOption& q : kQtOptionen) {
     QCommandLineOption option(QString::fromLatin1(q.name));
     if (q.mitWert) option.setValueName(QStringLiteral("wert"));
@@ -60,7 +99,11 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     parser.addOption(option);
   }
 
-  if (!parser.parse(kern.arguments())) {
+  QStringList argumente = kern.arguments();
+  for (QString& a : argumente) {
+    if (a == QLatin1String("--rigctld") || a == QLatin1String("-rigctld")) a = QStringLiteral("--rigctld=");
+  }
+  if (!parser.parse(argumente)) {
     const QStringList unbekannt = parser.unknownOptionNames();
     const QString fehler =
         unbekannt.isEmpty()
@@ -81,6 +124,15 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   if (parser.isSet(version)) {
     ausgeben(stdout, QStringLiteral("vfo " VFO_VERSION "\n"));
     return 0;
+  }
+  if (parser.isSet(rigctld)) {
+    aufruf.rigctld = rigctldAdresse(parser.value(rigctld));
+    if (!aufruf.rigctld) {
+      ausgeben(stderr, QStringLiteral("vfo: ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT "
+                                      "oder [IPv6]:PORT; alle Optionen: vfo --help)\n")
+                           .arg(parser.value(rigctld)));
+      return 2;
+    }
   }
   return std::nullopt;
 }

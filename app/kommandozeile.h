@@ -1,10 +1,23 @@
 #pragma once
 
+#include <QHostAddress>
 #include <optional>
+
+// Where a server listens.
+struct Lauschadresse {
+  QHostAddress adresse;
+  quint16 port = 0;
+};
 
 // What the command line asks of this run. Each option the program takes has
 // its field here; the defaults are a start without options.
-struct Aufruf {};
+struct Aufruf {
+  std::optional<Lauschadresse> rigctld;  // --rigctld: the control port for station software
+};
+
+// The value of --rigctld: empty (127.0.0.1:4532), PORT, ADDRESS:PORT or
+// [IPv6]:PORT; nullopt for anything else.
+std::optional<Lauschadresse> rigctldAdresse(const QString& wert);
 
 // Reads the command line. Answers --help and --version on standard output
 // and a bad option on standard error, and then returns the exit code: such a

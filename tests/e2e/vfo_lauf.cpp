@@ -148,6 +148,11 @@ VfoLauf::VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen) {
     if (std::system(zeile.c_str()) != 0) kindFehler(zeile.c_str());
   }
   if (chdir(optionen.arbeitsordner.c_str()) != 0) kindFehler("chdir");
+  if (!optionen.fehlerausgabe.empty()) {
+    const int fd = open(optionen.fehlerausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) kindFehler("stderr");
+    close(fd);
+  }
   if (optionen.display.empty()) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else {
