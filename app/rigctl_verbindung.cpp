@@ -27,6 +27,8 @@ void RigctlVerbindung::lesen() {
       socket_->write(antwort.data(), static_cast<qint64>(antwort.size()));
     }
     rest_.remove(0, anfang);
+    // Out now, not after the window has repainted what the commands changed.
+    socket_->flush();
     if (sitzung_.beenden) {
       socket_->disconnectFromHost();
       return;

@@ -61,7 +61,7 @@ class VfoLauf {
     std::filesystem::path arbeitsordner;
     std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
     std::vector<std::string> argumente;     // the program's command line after its name
-    std::filesystem::path fehlerausgabe;    // file for its standard error; empty: the test's
+    std::filesystem::path fehlerausgabe = {};  // file for its standard error; empty: the test's
   };
 
   VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen);
