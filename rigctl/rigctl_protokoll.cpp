@@ -15,11 +15,12 @@ constexpr int kUngueltig = -1;       // RIG_EINVAL: an argument the VFO cannot t
 constexpr int kNichtVorhanden = -11; // RIG_ENAVAIL: a function the VFO does not have
 
 // Hamlib's mode names and their bits; the VFO tunes the same in every mode.
+// Hamlib 4.5 writes PKTFM as "FM-D" and reads either.
 struct Modus {
   std::string_view name;
   unsigned bit;
 };
-constexpr std::array<Modus, 12> kModi{{{"AM", 1u << 0},
+constexpr std::array<Modus, 13> kModi{{{"AM", 1u << 0},
                                        {"CW", 1u << 1},
                                        {"USB", 1u << 2},
                                        {"LSB", 1u << 3},
@@ -30,7 +31,8 @@ constexpr std::array<Modus, 12> kModi{{{"AM", 1u << 0},
                                        {"RTTYR", 1u << 8},
                                        {"PKTLSB", 1u << 10},
                                        {"PKTUSB", 1u << 11},
-                                       {"PKTFM", 1u << 12}}};
+                                       {"PKTFM", 1u << 12},
+                                       {"FM-D", 1u << 12}}};
 
 constexpr unsigned alleModi() {
   unsigned maske = 0;

@@ -71,6 +71,7 @@ TEST_F(Fernsteuerung, HamlibClientsTuneAndReadTheDial) {
   EXPECT_EQ(rigctl("F 14074000 f"), "14074000\n");
   EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14074000));
   EXPECT_EQ(rigctl("m v s t"), "USB\n3000\nVFOA\n0\nVFOA\n0\n");
+  EXPECT_EQ(rigctl("M PKTFM 12000 m"), "FM-D\n12000\n");  // Hamlib 4.5 names PKTFM so
 
   // python3-hamlib, as scripts and loggers use it.
   const auto [text, status] = ausgabe(

@@ -134,6 +134,8 @@ TEST_F(RigctlTest, ModeIsStoredAndReported) {
   EXPECT_EQ(antwort("m"), "LSB\n1800\n");
   EXPECT_EQ(antwort("M PKTUSB -1"), "RPRT 0\n");  // -1: passband unchanged
   EXPECT_EQ(antwort("\\get_mode"), "PKTUSB\n1800\n");
+  EXPECT_EQ(antwort("M FM-D 12000"), "RPRT 0\n");  // Hamlib 4.5's name of PKTFM
+  EXPECT_EQ(antwort("m"), "FM-D\n12000\n");
   EXPECT_TRUE(geraet.gesetzt.empty());
 }
 
