@@ -61,9 +61,15 @@ std::optional<Lauschadresse> rigctldAdresse(const QString& wert) {
     ziel.port = kRigctldPort;
     return ziel;
   }
-  bool zahl = false;
-  const uint p = port.toUInt(&zahl);
-  if (!zahl || p == 0 || p > 65535 || !port.front().isDigit()) return std::nullopt;
+  // Digits only: QString::toUInt would also take a sign and blanks.
+  if (port.isEmpty()) return std::nullopt;
+  uint p = 0;
+  for (const QChar c : port) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    p = p * 10 + static_cast<uint>(c.unicode() - u'0');
+    if (p > 65535) return std::nullopt;
+  }
+  if (p == 0) return std::nullopt;
   ziel.port = static_cast<quint16>(p);
   return ziel;
 }

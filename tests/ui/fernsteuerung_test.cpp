@@ -107,6 +107,8 @@ TEST(RigctldAdresse, ValuesOfTheOption) {
       {"0", nullptr, 0},
       {"65536", nullptr, 0},
       {"+4532", nullptr, 0},
+      {"4532 ", nullptr, 0},
+      {"99999999999", nullptr, 0},
       {"abc", nullptr, 0},
       {"::1:4532", nullptr, 0},
       {"[127.0.0.1]:4532", nullptr, 0},
