@@ -133,6 +133,13 @@ TEST_F(Fernsteuerung, EndlessLineClosesOnlyItsConnectionAndHalfLinesNeverRun) {
   EXPECT_TRUE(flut.geschlossen());
 
   {
+    // A complete line over the bound is not run either: 5000 get_freq.
+    TcpKunde lang(port);
+    ASSERT_TRUE(lang.senden(std::string(5000, 'f') + "\n"));
+    EXPECT_EQ(lang.zeile(), std::nullopt);  // no answer ...
+    EXPECT_TRUE(lang.geschlossen());         // ... and the connection closed
+  }
+  {
     TcpKunde halb(port);
     ASSERT_EQ(halb.frage("f"), "7000049\n");
     halb.senden("F 3500000");  // and hangs up
