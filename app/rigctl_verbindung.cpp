@@ -9,6 +9,9 @@ RigctlVerbindung::RigctlVerbindung(QTcpSocket* socket, Funkgeraet& geraet,
   socket_->setParent(this);
   // Qt keeps no more than this of what the client sends before it is read.
   socket_->setReadBufferSize(4 * kZeileMax);
+  // Answers are short; Nagle would hold one back until the client's delayed
+  // acknowledgement of the one before.
+  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(socket_, &QTcpSocket::readyRead, this, &RigctlVerbindung::lesen);
   connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
   lesen();  // what came with the connection
