@@ -101,8 +101,21 @@ int main(int argc, char* argv[]) {
     setzen.push_back(mikro(Uhr::now() - anfang));
     nachrichten += ok && angekommen;
   }
+  // The same with an untimed f after each F: its answer leaves only after
+  // the window has repainted the dial, so the next F finds the loop idle.
+  // This is the command's own cost, without the repaint of the one before.
+  std::vector<double> einzeln;
+  int einzelnRichtig = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const std::string hz = std::to_string(8000000 + i % 1000);
+    const auto anfang = Uhr::now();
+    const bool ok = kunde.frage("F " + hz) == "RPRT 0\n";
+    const bool angekommen = ports[1].lesen(5).size() == 5;
+    einzeln.push_back(mikro(Uhr::now() - anfang));
+    einzelnRichtig += ok && angekommen && kunde.frage("f") == hz + "\n";
+  }
   std::vector<double> lesen;
-  const bool lesenOk = rundreisen(kunde, "f", std::to_string(7000000 + (anzahl - 1) % 1000) + "\n",
+  const bool lesenOk = rundreisen(kunde, "f", std::to_string(8000000 + (anzahl - 1) % 1000) + "\n",
                                   anzahl, lesen);
 
   // Hamlib's reference server, the dummy rig.
@@ -122,18 +135,22 @@ int main(int argc, char* argv[]) {
   kill(rigctld, SIGTERM);
   waitpid(rigctld, nullptr, 0);
 
-  const Verteilung s = verteilung(setzen), l = verteilung(lesen), p = verteilung(pruefen);
+  const Verteilung s = verteilung(setzen), e = verteilung(einzeln), l = verteilung(lesen),
+                   p = verteilung(pruefen);
   std::printf("control port, one connection, %d commands each (vfo offscreen, pty as COM2)\n", anzahl);
   std::printf("  F <hz> to RPRT 0 and the message at the pty: p50 %.1f us, p99 %.1f us (%d of %d right)\n",
               s.p50, s.p99, nachrichten, anzahl);
+  std::printf("  the same, the window's repaint of the F before out of the way:\n");
+  std::printf("                                             p50 %.1f us, p99 %.1f us (%d of %d right)\n",
+              e.p50, e.p99, einzelnRichtig, anzahl);
   std::printf("  f:                                         p50 %.1f us, p99 %.1f us%s\n", l.p50, l.p99,
               lesenOk ? "" : " (WRONG ANSWER)");
   std::printf("  rigctld -m 1, \\chk_vfo (no backend call):   p50 %.1f us, p99 %.1f us%s\n", p.p50, p.p99,
               pruefenOk ? "" : " (WRONG ANSWER)");
-  std::printf("  goal: our F p50 <= their \\chk_vfo p50: %s (%.2fx)\n", s.p50 <= p.p50 ? "met" : "missed",
-              s.p50 / p.p50);
+  std::printf("  goal: our F p50 <= their \\chk_vfo p50: %s (%.2fx; without the repaint before: %.2fx)\n",
+              s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50, e.p50 / p.p50);
   std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
   std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
               einmalRef, fehlerVfo, fehlerRef);
-  return nachrichten == anzahl && lesenOk && pruefenOk && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
+  return nachrichten == anzahl && einzelnRichtig == anzahl && lesenOk && pruefenOk && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
 }
