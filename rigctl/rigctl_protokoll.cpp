@@ -202,9 +202,16 @@ const std::array<Befehl, 29> kBefehle{{
     {'q', "quit", 0, nullptr, Art::ende},
 }};
 
-const Befehl* befehlFinden(char kurz, std::string_view lang) {
+const Befehl* befehlFinden(char kurz) {
   for (const Befehl& b : kBefehle) {
-    if (kurz != 0 ? b.kurz == kurz : b.lang == lang) return &b;
+    if (b.kurz != 0 && b.kurz == kurz) return &b;
+  }
+  return nullptr;
+}
+
+const Befehl* befehlFinden(std::string_view lang) {
+  for (const Befehl& b : kBefehle) {
+    if (b.lang == lang) return &b;
   }
   return nullptr;
 }
@@ -268,12 +275,11 @@ std::string rigctlAntwort(std::string_view zeile, RigctlSitzung& sitzung,
     }
     if (pos == zeile.size()) break;  // a prefix at the end waits for the next line
 
-    const char kurz = zeile[pos] == '\\' ? 0 : zeile[pos];
-    ++pos;
-    const std::string_view lang = kurz == 0 ? wort(zeile, pos) : std::string_view();
+    const char zeichen = zeile[pos++];
+    const bool langform = zeichen == '\\';
     Antwort antwort(text, sitzung.vorsatz);
     sitzung.vorsatz = 0;
-    const Befehl* befehl = befehlFinden(kurz, lang);
+    const Befehl* befehl = langform ? befehlFinden(wort(zeile, pos)) : befehlFinden(zeichen);
     if (befehl == nullptr) {
       // Where its arguments would end is unknown: the rest of the line goes.
       antwort.satz("RPRT " + std::to_string(kNichtVorhanden));

@@ -34,7 +34,7 @@ class RigctlTest : public ::testing::Test {
 };
 
 struct Fall {
-  const char* zeile;
+  std::string_view zeile;
   const char* antwort;
 };
 
@@ -116,6 +116,7 @@ TEST_F(RigctlTest, RefusedCommandsChangeNothing) {
       {"\\", "RPRT -11\n"},
       {"Y", "RPRT -11\n"},
       {"?", "RPRT -11\n"},
+      {std::string_view("\0dump_state", 11), "RPRT -11\n"},
       // An unknown command ends its line: its arguments cannot be told apart.
       {"k F 7000000", "RPRT -11\n"},
       {"f k f", "10100000\nRPRT -11\n"},
