@@ -58,6 +58,9 @@ class ParserTexte : public QTranslator {
   }
 };
 
+// rigctld's default port; loopback unless the user names another address.
+constexpr quint16 kRigctldPort = 4532;
+
 void ausgeben(std::FILE* strom, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
@@ -68,6 +71,40 @@ void fehler(const QString& text) {
 }
 
 }  // namespace
+
+std::optional<Lauschadresse> rigctldAdresse(const QString& wert) {
+  QString adresse = QStringLiteral("127.0.0.1");
+  QString port = wert;
+  const qsizetype doppelpunkt = wert.lastIndexOf(QLatin1Char(':'));
+  if (doppelpunkt >= 0) {
+    adresse = wert.left(doppelpunkt);
+    port = wert.mid(doppelpunkt + 1);
+    if (adresse.startsWith(QLatin1Char('[')) && adresse.endsWith(QLatin1Char(']'))) {
+      adresse = adresse.mid(1, adresse.size() - 2);
+      if (!adresse.contains(QLatin1Char(':'))) return std::nullopt;
+    } else if (adresse.contains(QLatin1Char(':'))) {
+      return std::nullopt;  // IPv6 only in brackets, so that the port is plain
+    }
+  }
+  Lauschadresse ziel;
+  if (adresse == QLatin1String("localhost")) adresse = QStringLiteral("127.0.0.1");
+  if (!ziel.adresse.setAddress(adresse)) return std::nullopt;
+  if (wert.isEmpty()) {
+    ziel.port = kRigctldPort;
+    return ziel;
+  }
+  // Digits only: QString::toUInt would also take a sign and blanks.
+  if (port.isEmpty()) return std::nullopt;
+  uint p = 0;
+  for (const QChar c : port) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    p = p * 10 + static_cast<uint>(c.unicode() - u'0');
+    if (p > 65535) return std::nullopt;
+  }
+  if (p == 0) return std::nullopt;
+  ziel.port = static_cast<quint16>(p);
+  return ziel;
+}
 
 std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf) {
   // The help's usage line names the program by the first argument; call it
@@ -97,12 +134,21 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   const QCommandLineOption liste(
       QStringLiteral("list-ports"),
       QStringLiteral("Zeigt die gefundenen seriellen Schnittstellen und endet."));
+  // Given without a value, --rigctld takes the default address; the parser
+  // knows only options that always or never take one.
+  const QCommandLineOption rigctld(
+      QStringLiteral("rigctld"),
+      QStringLiteral("Nimmt Befehle von Stationsprogrammen an (rigctld-Protokoll von Hamlib, "
+                     "\"NET rigctl\"); ohne Wert auf 127.0.0.1:4532. Das Protokoll kennt keine "
+                     "Anmeldung."),
+      QStringLiteral("[adresse:]port"));
   parser.addOption(hilfe);
   parser.addOption(version);
   if (kGeraeteZuordenbar) {
     parser.addOption(com);
     parser.addOption(liste);
   }
+  parser.addOption(rigctld);
   for (const QtOption& q : kQtOptionen) {
     QCommandLineOption option(QString::fromLatin1(q.name));
     if (q.mitWert) option.setValueName(QStringLiteral("wert"));
@@ -110,7 +156,11 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     parser.addOption(option);
   }
 
-  if (!parser.parse(QCoreApplication::arguments())) {
+  QStringList worte = QCoreApplication::arguments();
+  for (QString& a : worte) {
+    if (a == QLatin1String("--rigctld") || a == QLatin1String("-rigctld")) a = QStringLiteral("--rigctld=");
+  }
+  if (!parser.parse(worte)) {
     fehler(parser.errorText());
     return 2;
   }
@@ -139,6 +189,14 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     }
     aufruf.geraete.emplace_back(treffer.captured(1).toInt() - 1,
                                 treffer.captured(2).toLocal8Bit().toStdString());
+  }
+  if (parser.isSet(rigctld)) {
+    aufruf.rigctld = rigctldAdresse(parser.value(rigctld));
+    if (!aufruf.rigctld) {
+      fehler(QStringLiteral("ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT oder "
+                            "[IPv6]:PORT)").arg(parser.value(rigctld)));
+      return 2;
+    }
   }
   return std::nullopt;
 }

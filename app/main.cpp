@@ -2,13 +2,16 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "app/anlauf.h"
 #include "app/beenden.h"
+#include "app/fenster_geraet.h"
 #include "app/geraete_zuordnung.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
+#include "app/rigctl_server.h"
 #include "serial/serial_port.h"
 #include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
@@ -58,6 +61,24 @@ int main(int argc, char* argv[]) {
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1, &port] { FormCreate(Form1, vfoZustand, port.leitung()); });
   portBedienungEinrichten(Form1, vfoZustand, port.leitung());
+
+  // The control port starts after the first tuning message. Without it the
+  // program goes on as it would without the option: tuned by hand.
+  FensterGeraet geraet(Form1, vfoZustand);
+  std::optional<RigctlServer> fernsteuerung;
+  if (aufruf.rigctld) {
+    fernsteuerung.emplace(geraet);
+    QString fehler;
+    if (!fernsteuerung->lauschen(aufruf.rigctld->adresse, aufruf.rigctld->port, fehler)) {
+      const QString ziel = aufruf.rigctld->adresse.protocol() == QAbstractSocket::IPv6Protocol
+                               ? QStringLiteral("[%1]:%2")
+                               : QStringLiteral("%1:%2");
+      std::fprintf(stderr, "vfo: rigctld-Port %s nicht verfügbar (%s); weiter ohne ihn\n",
+                   qPrintable(ziel.arg(aufruf.rigctld->adresse.toString()).arg(aufruf.rigctld->port)),
+                   qPrintable(fehler));
+      fernsteuerung.reset();
+    }
+  }
   Form1.show();
   app.exec();
   portBedienungBeenden(port.leitung());

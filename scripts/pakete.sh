@@ -8,6 +8,7 @@ pakete=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev
+  libhamlib-utils python3-hamlib
   util-linux strace
   g++-mingw-w64-x86-64-posix wine64
   desktop-file-utils dpkg-dev file

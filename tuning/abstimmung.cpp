@@ -1,5 +1,7 @@
 #include "tuning/abstimmung.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "tuning/abstimmwort.h"
@@ -82,9 +84,24 @@ void Abstimmung::RadioGroup2Click() {
 void Abstimmung::Button3Click() {
   const std::string text = fenster_.eingabe(
       "Frequenz", "Frequenz in Hz eingeben!", std::to_string(z_.Frequenz));
-  z_.Frequenz = strToInt(text);
+  skalaSetzen(strToInt(text));
+}
+
+void Abstimmung::skalaSetzen(std::int32_t skala) {
+  z_.Frequenz = skala;
   skalaZeigen();
   frequenzausgabe(z_.Frequenz);
+}
+
+Frequenzbereich Abstimmung::abstimmbereich() const {
+  if (z_.Taktfrequenz == 0) return {1, 0};
+  // The offset of the VFO frequency from the dial, as frequenzausgabe forms it.
+  const std::int64_t versatz = vfoFrequenz(0, fenster_.zfEinrechnen(), z_.ZfAddieren,
+                                           z_.Zwischenfrequenz);
+  // Dial and VFO frequency both stay within 0 .. 2^31-1, where the 32-bit sum
+  // of frequenzausgabe cannot wrap.
+  return {std::max<std::int64_t>(0, -versatz),
+          std::min<std::int64_t>(INT32_MAX, std::int64_t{z_.Endfrequenz} - versatz)};
 }
 
 void Abstimmung::Button5Click() {

@@ -8,6 +8,13 @@
 // The operator's tuning commands and the frequency output they end with.
 // Each command changes the state first, then the text it owns, then calls
 // frequenzausgabe.
+// Dial frequencies from von to bis, both included; empty when von > bis.
+struct Frequenzbereich {
+  std::int64_t von;
+  std::int64_t bis;
+  bool enthaelt(std::int64_t hz) const { return hz >= von && hz <= bis; }
+};
+
 class Abstimmung {
  public:
   Abstimmung(VfoZustand& zustand, Bedienfeld& fenster, Bytesenke& port)
@@ -24,6 +31,12 @@ class Abstimmung {
   void RG2wert();            // apply the selected band
   void RadioGroup2Click();
   void Button3Click();       // frequency entry
+  // The dial frequency becomes skala: the entry's path, also for remote tuning.
+  void skalaSetzen(std::int32_t skala);
+  // The dial frequencies the generator can take as things stand: a VFO
+  // frequency from 0 to Endfrequenz and a clock to form the word. Within it
+  // skalaSetzen neither shows a message nor raises an error.
+  Frequenzbereich abstimmbereich() const;
   void Button5Click();       // IF entry
   void CheckBox1Click();     // IF switched on or off
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tuning/abstimmwort.h"
 #include "tuning/fehler.h"
+#include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 
 namespace {
@@ -223,3 +225,51 @@ TEST_F(AbstimmungTest, CheckBoxSendsWithItsNewState) {
 }
 
 }  // namespace
+
+// The range a remote client may tune in: its edges pass frequenzausgabe
+// without a message, a hertz beyond the top is over the limit, a hertz below
+// the bottom gives a negative VFO frequency.
+TEST_F(AbstimmungTest, TuningRangeFollowsIfLimitAndClock) {
+  struct Fall {
+    bool zfHaken;
+    bool zfAddieren;
+    std::int32_t takt;
+    std::int32_t ende;
+    std::int64_t von, bis;  // von > bis: empty
+  };
+  const Fall faelle[] = {
+      {true, false, 100000000, 35000000, 9000000, 44000000},
+      {true, true, 100000000, 35000000, 0, 26000000},
+      {false, true, 100000000, 35000000, 0, 35000000},
+      {true, true, 100000000, 5000000, 0, -4000000},
+      {false, false, 0, 35000000, 1, 0},
+      {false, false, 100000000, 2147483647, 0, 2147483647},
+  };
+  for (const Fall& f : faelle) {
+    fenster.zfHaken = f.zfHaken;
+    z.ZfAddieren = f.zfAddieren;
+    z.Taktfrequenz = f.takt;
+    z.Endfrequenz = f.ende;
+    const Frequenzbereich b = abstimmung.abstimmbereich();
+    EXPECT_EQ(b.von, f.von) << f.ende;
+    EXPECT_EQ(b.bis, f.bis) << f.ende;
+    if (b.von > b.bis) continue;
+    for (const std::int64_t rand : {b.von, b.bis}) {
+      const int vorher = port.nachrichten();
+      abstimmung.skalaSetzen(static_cast<std::int32_t>(rand));
+      EXPECT_EQ(z.Frequenz, rand);
+      EXPECT_EQ(fenster.skala, skalaText(static_cast<std::int32_t>(rand)));
+      EXPECT_EQ(port.nachrichten(), vorher + 1);
+      EXPECT_EQ(fenster.meldungen, 0);
+    }
+    if (b.bis < 2147483647) {
+      abstimmung.skalaSetzen(static_cast<std::int32_t>(b.bis + 1));
+      EXPECT_EQ(fenster.meldungen, 1);
+      fenster.meldungen = 0;
+    }
+    if (b.von > 0) {
+      EXPECT_LT(vfoFrequenz(static_cast<std::int32_t>(b.von - 1), f.zfHaken, f.zfAddieren,
+                            z.Zwischenfrequenz), 0);
+    }
+  }
+}

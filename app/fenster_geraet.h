@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "rigctl/funkgeraet.h"
+#include "tuning/vfo_zustand.h"
+#include "ui/tform1.h"
+
+// The control port's view of the program: the window's dial and its tuning
+// commands. A remote frequency goes the frequency entry's way, inside the
+// window's command boundary.
+class FensterGeraet final : public Funkgeraet {
+ public:
+  FensterGeraet(TForm1& form, const VfoZustand& zustand) : form_(form), z_(zustand) {}
+
+  std::int32_t frequenz() const override { return z_.Frequenz; }
+  Frequenzbereich bereich() const override { return form_.abstimmung().abstimmbereich(); }
+  void frequenzSetzen(std::int32_t hz) override {
+    form_.befehl([this, hz] { form_.abstimmung().skalaSetzen(hz); });
+  }
+
+ private:
+  TForm1& form_;
+  const VfoZustand& z_;
+};

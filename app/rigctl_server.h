@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+#include "rigctl/rigctl_protokoll.h"
+
+// The control port for station software (Hamlib's rigctld protocol), in the
+// window's event loop. Each client gets a RigctlVerbindung; beyond
+// kVerbindungenMax clients a new one is closed at once.
+class RigctlServer : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kVerbindungenMax = 64;
+
+  explicit RigctlServer(Funkgeraet& geraet, QObject* parent = nullptr);
+
+  // Starts listening; false with Qt's reason in fehler.
+  bool lauschen(const QHostAddress& adresse, quint16 port, QString& fehler);
+
+ private:
+  void annehmen();
+
+  Funkgeraet& geraet_;
+  RigctlBetriebsart betriebsart_;  // one rig: the mode is the same for every client
+  QTcpServer server_;
+  int verbindungen_ = 0;
+};

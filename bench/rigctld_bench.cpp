@@ -1,0 +1,156 @@
+// The control port of the real vfo (offscreen, COM2 on a pty) over one
+// persistent connection: set_freq until its answer is in and its tuning
+// message has arrived at the pty, and get_freq. Beside it Hamlib's own
+// rigctld -m 1 answering \chk_vfo, which calls no backend at all; and the
+// cost of one rigctl -m 2 process setting the frequency against each.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tcp_kunde.h"
+#include "vfo_lauf.h"
+
+extern char** environ;
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+struct Verteilung {
+  double p50, p99;
+};
+
+Verteilung verteilung(std::vector<double> werte) {
+  std::sort(werte.begin(), werte.end());
+  const auto an = [&werte](double q) { return werte[static_cast<std::size_t>(q * (werte.size() - 1))]; };
+  return {an(0.50), an(0.99)};
+}
+
+double mikro(Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Round trips of one line; false at the first wrong answer.
+bool rundreisen(TcpKunde& kunde, const std::string& zeile, const std::string& antwort, int anzahl,
+                std::vector<double>& zeiten) {
+  for (int i = 0; i < anzahl; ++i) {
+    const auto anfang = Uhr::now();
+    if (kunde.frage(zeile) != antwort) return false;
+    zeiten.push_back(mikro(Uhr::now() - anfang));
+  }
+  return true;
+}
+
+pid_t starten(std::vector<std::string> argumente) {
+  std::vector<char*> argv;
+  for (auto& a : argumente) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&aktionen);
+  return pid;
+}
+
+// Median wall time of a whole rigctl -m 2 process: open, set_freq, close.
+double einmalRigctl(int port, int laeufe, int& fehler) {
+  std::vector<double> zeiten;
+  for (int i = 0; i < laeufe; ++i) {
+    const auto anfang = Uhr::now();
+    const pid_t pid = starten({"rigctl", "-m", "2", "-r", "127.0.0.1:" + std::to_string(port), "F",
+                               std::to_string(7000000 + i)});
+    int status = 0;
+    waitpid(pid, &status, 0);
+    zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++fehler;
+  }
+  return verteilung(zeiten).p50;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const int anzahl = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int prozesse = argc > 2 ? std::atoi(argv[2]) : 50;
+
+  // vfo from a first start: dial 0 .. 26000000 Hz can be tuned.
+  TempOrdner ordner;
+  std::array<PtyPaar, 4> ports;
+  const int vfoPort = freierPort();
+  VfoLauf vfo(ports, {"", ordner.pfad(), {}, {"--rigctld=127.0.0.1:" + std::to_string(vfoPort)}});
+  ports[1].lesen(5);
+  TcpKunde kunde(vfoPort);
+
+  std::vector<double> setzen;
+  int nachrichten = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const auto anfang = Uhr::now();
+    const bool ok = kunde.frage("F " + std::to_string(7000000 + i % 1000)) == "RPRT 0\n";
+    const bool angekommen = ports[1].lesen(5).size() == 5;
+    setzen.push_back(mikro(Uhr::now() - anfang));
+    nachrichten += ok && angekommen;
+  }
+  // The same with an untimed f after each F: its answer leaves only after
+  // the window has repainted the dial, so the next F finds the loop idle.
+  // This is the command's own cost, without the repaint of the one before.
+  std::vector<double> einzeln;
+  int einzelnRichtig = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const std::string hz = std::to_string(8000000 + i % 1000);
+    const auto anfang = Uhr::now();
+    const bool ok = kunde.frage("F " + hz) == "RPRT 0\n";
+    const bool angekommen = ports[1].lesen(5).size() == 5;
+    einzeln.push_back(mikro(Uhr::now() - anfang));
+    einzelnRichtig += ok && angekommen && kunde.frage("f") == hz + "\n";
+  }
+  std::vector<double> lesen;
+  const bool lesenOk = rundreisen(kunde, "f", std::to_string(8000000 + (anzahl - 1) % 1000) + "\n",
+                                  anzahl, lesen);
+
+  // Hamlib's reference server, the dummy rig.
+  const int refPort = freierPort();
+  const pid_t rigctld = starten({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(refPort)});
+  std::vector<double> pruefen;
+  bool pruefenOk = false;
+  {
+    TcpKunde referenz(refPort);
+    pruefenOk = referenz.verbunden() && rundreisen(referenz, "\\chk_vfo", "0\n", anzahl, pruefen);
+  }
+
+  int fehlerVfo = 0, fehlerRef = 0;
+  const double einmalVfo = einmalRigctl(vfoPort, prozesse, fehlerVfo);
+  ports[1].alles(std::chrono::milliseconds(100));
+  const double einmalRef = einmalRigctl(refPort, prozesse, fehlerRef);
+  kill(rigctld, SIGTERM);
+  waitpid(rigctld, nullptr, 0);
+
+  const Verteilung s = verteilung(setzen), e = verteilung(einzeln), l = verteilung(lesen),
+                   p = verteilung(pruefen);
+  std::printf("control port, one connection, %d commands each (vfo offscreen, pty as COM2)\n", anzahl);
+  std::printf("  F <hz> to RPRT 0 and the message at the pty: p50 %.1f us, p99 %.1f us (%d of %d right)\n",
+              s.p50, s.p99, nachrichten, anzahl);
+  std::printf("  the same, the window's repaint of the F before out of the way:\n");
+  std::printf("                                             p50 %.1f us, p99 %.1f us (%d of %d right)\n",
+              e.p50, e.p99, einzelnRichtig, anzahl);
+  std::printf("  f:                                         p50 %.1f us, p99 %.1f us%s\n", l.p50, l.p99,
+              lesenOk ? "" : " (WRONG ANSWER)");
+  std::printf("  rigctld -m 1, \\chk_vfo (no backend call):   p50 %.1f us, p99 %.1f us%s\n", p.p50, p.p99,
+              pruefenOk ? "" : " (WRONG ANSWER)");
+  std::printf("  goal: our F p50 <= their \\chk_vfo p50: %s (%.2fx; without the repaint before: %.2fx)\n",
+              s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50, e.p50 / p.p50);
+  std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
+  std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
+              einmalRef, fehlerVfo, fehlerRef);
+  return nachrichten == anzahl && einzelnRichtig == anzahl && lesenOk && pruefenOk && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tuning/abstimmung.h"
+
+// What the control port needs of the program behind it.
+class Funkgeraet {
+ public:
+  virtual std::int32_t frequenz() const = 0;           // the dial frequency, Hz
+  virtual Frequenzbereich bereich() const = 0;         // what frequenzSetzen takes now
+  // Tunes to hz, which lies within bereich(): dial text, VFO text, message.
+  virtual void frequenzSetzen(std::int32_t hz) = 0;
+
+ protected:
+  ~Funkgeraet() = default;
+};

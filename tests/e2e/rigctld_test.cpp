@@ -1,0 +1,265 @@
+// The control port of the real program as station software meets it:
+// Hamlib's own clients and plain sockets against vfo --rigctld, the tuning
+// messages read from the pty that stands in for COM2.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "programm_test.h"
+#include "tcp_kunde.h"
+#include "tuning/abstimmwort.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+// First start without vfo.cfg: 30 m, the IF of 9 MHz added, clock 100 MHz,
+// limit 35 MHz; so the dial can be tuned from 0 to 26000000 Hz.
+Bytes nachrichtFuer(std::int32_t skala) {
+  const auto n = abstimmnachricht(abstimmwort(vfoFrequenz(skala, true, true, 9000000), 100000000));
+  return Bytes(n.begin(), n.end());
+}
+
+// Standard output of a shell line, and its exit status.
+std::pair<std::string, int> ausgabe(const std::string& zeile) {
+  std::string text;
+  FILE* rohr = popen(zeile.c_str(), "r");
+  char puffer[512];
+  size_t n;
+  while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
+  const int status = pclose(rohr);
+  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+class Fernsteuerung : public ProgrammTest {
+ protected:
+  // Starts vfo with its control port on a free port and waits for the first
+  // tuning message.
+  void starten() {
+    port = freierPort();
+    auto o = optionen();
+    o.argumente = {"--rigctld=127.0.0.1:" + std::to_string(port)};
+    vfo = std::make_unique<VfoLauf>(ports, o);
+    ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
+  }
+  std::string rigctl(const std::string& befehle) {
+    return ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " " + befehle + " 2>&1")
+        .first;
+  }
+  bool fehlerfenster() { return x.fenster(vfo->pid(), "Fehler", 300ms) != 0; }
+
+  int port = 0;
+  std::unique_ptr<VfoLauf> vfo;
+};
+
+TEST_F(Fernsteuerung, HamlibClientsTuneAndReadTheDial) {
+  starten();
+  // Debian's rigctl through Hamlib's NET rigctl backend: open, set, read.
+  EXPECT_EQ(rigctl("F 14074000 f"), "14074000\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14074000));
+  EXPECT_EQ(rigctl("m v s t"), "USB\n3000\nVFOA\n0\nVFOA\n0\n");
+  EXPECT_EQ(rigctl("M PKTFM 12000 m"), "FM-D\n12000\n");  // Hamlib 4.5 names PKTFM so
+
+  // python3-hamlib, as scripts and loggers use it.
+  const auto [text, status] = ausgabe(
+      "/usr/bin/python3 -c 'import Hamlib\n"
+      "Hamlib.rig_set_debug(Hamlib.RIG_DEBUG_NONE)\n"
+      "r = Hamlib.Rig(2)\n"
+      "r.set_conf(\"rig_pathname\", \"127.0.0.1:" + std::to_string(port) + "\")\n"
+      "r.open()\n"
+      "r.set_freq(Hamlib.RIG_VFO_CURR, 7074000)\n"
+      "print(int(r.get_freq()), r.error_status)\n"
+      "r.close()'");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(text, "7074000 0\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(7074000));
+  EXPECT_TRUE(ports[1].alles().empty());
+  EXPECT_FALSE(fehlerfenster());
+}
+
+TEST_F(Fernsteuerung, RefusedCommandsSendNothingAndOpenNoBox) {
+  starten();
+  TcpKunde kunde(port);
+  ASSERT_TRUE(kunde.verbunden());
+  const std::pair<const char*, const char*> faelle[] = {
+      {"F 26000001", "RPRT -1\n"},  // VFO frequency one hertz over the limit
+      {"F -1", "RPRT -1\n"},
+      {"F abc", "RPRT -1\n"},
+      {"F 4294967296", "RPRT -1\n"},
+      {"S 1 VFOB", "RPRT -11\n"},
+      {"T 1", "RPRT -11\n"},
+      {"I 14074000", "RPRT -11\n"},
+      {"X USB 2400", "RPRT -11\n"},
+  };
+  for (const auto& [zeile, antwort] : faelle) EXPECT_EQ(kunde.frage(zeile), antwort) << zeile;
+  EXPECT_EQ(kunde.frage("f"), "10100000\n");
+  EXPECT_TRUE(ports[1].alles().empty());
+  EXPECT_FALSE(fehlerfenster());
+  // rigctl reports the refusal.
+  EXPECT_NE(rigctl("F 30000000").find("Invalid parameter"), std::string::npos);
+  EXPECT_TRUE(ports[1].alles().empty());
+  // The edge itself is tuned.
+  EXPECT_EQ(kunde.frage("F 26000000"), "RPRT 0\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(26000000));
+}
+
+// A client that floods one endless line loses its connection; another keeps
+// being served meanwhile. A command whose line end never comes is not run.
+TEST_F(Fernsteuerung, EndlessLineClosesOnlyItsConnectionAndHalfLinesNeverRun) {
+  starten();
+  TcpKunde flut(port), kunde(port);
+  ASSERT_TRUE(flut.verbunden() && kunde.verbunden());
+  std::thread schreiber([&flut] { flut.senden(std::string(1 << 20, 'F')); });
+  for (int i = 0; i < 50; ++i) {
+    const std::int32_t hz = 7000000 + i;
+    ASSERT_EQ(kunde.frage("F " + std::to_string(hz)), "RPRT 0\n");
+    ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(hz));
+    ASSERT_EQ(kunde.frage("f"), std::to_string(hz) + "\n");
+  }
+  schreiber.join();
+  EXPECT_TRUE(flut.geschlossen());
+
+  {
+    // A complete line over the bound is not run either: 5000 get_freq.
+    TcpKunde lang(port);
+    ASSERT_TRUE(lang.senden(std::string(5000, 'f') + "\n"));
+    EXPECT_EQ(lang.zeile(), std::nullopt);  // no answer ...
+    EXPECT_TRUE(lang.geschlossen());         // ... and the connection closed
+  }
+  {
+    TcpKunde halb(port);
+    ASSERT_EQ(halb.frage("f"), "7000049\n");
+    halb.senden("F 3500000");  // and hangs up
+  }
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(kunde.frage("f"), "7000049\n");
+  EXPECT_TRUE(ports[1].alles().empty());
+}
+
+// 32 loggers polling ten times a second: every poll answered, with the dial
+// frequency that another client is setting meanwhile.
+TEST_F(Fernsteuerung, ThirtyTwoPollingClientsGetEveryAnswer) {
+  starten();
+  constexpr int kKunden = 32;
+  constexpr int kAbfragen = 30;
+  std::atomic<int> richtig{0};
+  std::vector<std::thread> kunden;
+  for (int k = 0; k < kKunden; ++k) {
+    kunden.emplace_back([&] {
+      TcpKunde kunde(port);
+      for (int i = 0; i < kAbfragen; ++i) {
+        const auto antwort = kunde.frage("f");
+        if (antwort == "10100000\n" || antwort == "14074000\n") ++richtig;
+        std::this_thread::sleep_for(100ms);
+      }
+    });
+  }
+  TcpKunde steller(port);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(steller.frage(i % 2 ? "F 10100000" : "F 14074000"), "RPRT 0\n");
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(i % 2 ? 10100000 : 14074000));
+    std::this_thread::sleep_for(100ms);
+  }
+  for (auto& t : kunden) t.join();
+  EXPECT_EQ(richtig, kKunden * kAbfragen);
+}
+
+// Up to the limit every client is served; one more is closed at once and the
+// others go on; a freed place can be taken again.
+TEST_F(Fernsteuerung, ConnectionsBeyondTheLimitAreClosedCleanly) {
+  starten();
+  constexpr int kGrenze = 64;
+  std::vector<std::unique_ptr<TcpKunde>> kunden;
+  for (int i = 0; i < kGrenze; ++i) {
+    kunden.push_back(std::make_unique<TcpKunde>(port));
+    ASSERT_EQ(kunden.back()->frage("v"), "VFOA\n") << i;
+  }
+  TcpKunde zuviel(port);
+  ASSERT_TRUE(zuviel.verbunden());
+  EXPECT_TRUE(zuviel.geschlossen());
+  EXPECT_EQ(kunden.front()->frage("f"), "10100000\n");
+  EXPECT_EQ(kunden.back()->frage("q"), "RPRT 0\n");
+  EXPECT_TRUE(kunden.back()->geschlossen());
+  std::this_thread::sleep_for(200ms);
+  TcpKunde nachfolger(port);
+  EXPECT_EQ(nachfolger.frage("f"), "10100000\n");
+}
+
+// A port that is taken or an address that is not this machine's: one line on
+// standard error, and the program tunes as always.
+TEST_F(Fernsteuerung, UnusablePortLeavesTheProgramRunningWithoutIt) {
+  const int belegt = freierPort();
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(belegt));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(fd, 1), 0);
+
+  const std::pair<std::string, std::string> faelle[] = {
+      {"--rigctld=" + std::to_string(belegt), "127.0.0.1:" + std::to_string(belegt)},
+      {"--rigctld=192.0.2.1:4532", "192.0.2.1:4532"},
+  };
+  for (const auto& [argument, ziel] : faelle) {
+    auto o = optionen();
+    o.argumente = {argument};
+    o.fehlerausgabe = ordner.pfad() / "stderr";
+    VfoLauf lauf(ports, o);
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
+    const Window w = x.fenster(lauf.pid(), kTitel);
+    EXPECT_NE(w, 0u);
+    x.taste(w, "F3");  // Up by hand still works
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(10100100));
+    const auto text = dateiInhalt(o.fehlerausgabe);
+    const std::string meldung(text.begin(), text.end());
+    // Qt may add notes of its own; the program says one line.
+    EXPECT_NE(meldung.find("vfo: rigctld-Port " + ziel + " nicht verfügbar ("), std::string::npos)
+        << meldung;
+    EXPECT_EQ(meldung.find("vfo:"), meldung.rfind("vfo:")) << meldung;
+    EXPECT_EQ(lauf.ende(200ms), std::nullopt);
+  }
+  close(fd);
+}
+
+TEST_F(Fernsteuerung, AddressForms) {
+  // IPv6 loopback in brackets.
+  port = freierPort();
+  auto o = optionen();
+  o.argumente = {"--rigctld=[::1]:" + std::to_string(port)};
+  {
+    VfoLauf lauf(ports, o);
+    ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
+    TcpKunde kunde(port, 10s, "::1");
+    ASSERT_TRUE(kunde.verbunden());
+    EXPECT_EQ(kunde.frage("F 3573000"), "RPRT 0\n");
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(3573000));
+  }
+  // Values that name no address end the run before anything starts.
+  for (const char* falsch : {"--rigctld=abc", "--rigctld=0", "--rigctld=65536", "--rigctld=::1:4532",
+                             "--rigctld=[127.0.0.1]:4532", "--rigctld=127.0.0.1:"}) {
+    o.argumente = {falsch};
+    o.fehlerausgabe = ordner.pfad() / "stderr";
+    VfoLauf lauf(ports, o);
+    EXPECT_EQ(lauf.ende(), 2) << falsch;
+    const auto text = dateiInhalt(o.fehlerausgabe);
+    EXPECT_NE(std::string(text.begin(), text.end()).find("ungültige Adresse"), std::string::npos)
+        << falsch;
+    for (auto& p : ports) EXPECT_TRUE(p.alles(50ms).empty()) << falsch;
+  }
+}
+
+}  // namespace
