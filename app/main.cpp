@@ -6,6 +6,7 @@
 
 #include "app/anlauf.h"
 #include "app/beenden.h"
+#include "app/ereignisschleife.h"
 #include "app/kommandozeile.h"
 #include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   Aufruf aufruf;
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
+  eigeneEreignisschleife();
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);

@@ -72,12 +72,12 @@ QRect Skalenrad::marke() const {
 }
 
 void Skalenrad::zeigerSetzen(std::optional<QPoint> punkt) {
-  const QRect vorher = marke();
   zeiger_ = punkt;
   const QRect jetzt = marke();
-  if (jetzt == vorher) return;
-  gruppe_->update(vorher);
+  if (jetzt == markiert_) return;
+  gruppe_->update(markiert_);
   gruppe_->update(jetzt);
+  markiert_ = jetzt;
 }
 
 void Skalenrad::drehen(const QWheelEvent& rad, QPoint punkt) {
@@ -94,13 +94,9 @@ void Skalenrad::drehen(const QWheelEvent& rad, QPoint punkt) {
   rest_ += teil;
   const int rasten = rest_ / kRaste;
   rest_ -= rasten * kRaste;
-
-  const QRect vorher = marke();
-  zeiger_ = punkt;
   if (rasten != 0) drehen_(rasten, feld ? std::optional(stelle) : std::nullopt);
-  // The new text may have moved the digits under the pointer.
-  gruppe_->update(vorher);
-  gruppe_->update(marke());
+  // The pointer is here; the new text may have moved the digits under it.
+  zeigerSetzen(punkt);
 }
 
 bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
@@ -125,6 +121,7 @@ bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
       if (ziel != gruppe_) return false;
       ziel->event(event);
       const QRect feld = marke();
+      markiert_ = feld;
       if (!feld.isEmpty()) {
         QColor grund = gruppe_->palette().color(QPalette::Highlight);
         grund.setAlpha(kMarkenDeckung);

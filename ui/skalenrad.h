@@ -59,6 +59,7 @@ class Skalenrad : public QObject {
   QLabel* skala_;
   Drehen drehen_;
   std::optional<QPoint> zeiger_;  // the pointer while it is over the group
+  QRect markiert_;                // the field last marked
   int rest_ = 0;                  // turned toward the next notch, eighths of a degree
   std::int32_t restStelle_ = 0;   // the place rest_ was turned on; 0: whole steps
 };
