@@ -128,30 +128,30 @@ int main(int argc, char* argv[]) {
     int richtig = 0;
   };
   auto us = [](Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-  auto messen = [&](auto ausloesen) {
-    Messung m;
-    for (int i = 0; i < druecke; ++i) {
-      const auto anfang = ausloesen();
-      const auto bytes = com2.lesen(5);
-      m.mikro.push_back(us(Uhr::now() - anfang));
-      m.vorDemSchreiben.push_back(us(port.ersteSchreibung - anfang));
-      const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
-      m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
-      QApplication::processEvents();  // what the window does after the command, untimed
-    }
-    std::sort(m.mikro.begin(), m.mikro.end());
-    std::sort(m.vorDemSchreiben.begin(), m.vorDemSchreiben.end());
-    return m;
+  auto messen = [&](auto ausloesen, Messung& m) {
+    const auto anfang = ausloesen();
+    const auto bytes = com2.lesen(5);
+    m.mikro.push_back(us(Uhr::now() - anfang));
+    m.vorDemSchreiben.push_back(us(port.ersteSchreibung - anfang));
+    const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
+    m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
+    QApplication::processEvents();  // what the window does after the command, untimed
   };
 
-  Messung unten;
-  for (int i = 0; i < druecke; ++i)
+  // Taken in turns, so that other load on the machine falls on all three alike.
+  Messung unten, tasten, rasten;
+  bool zehnerGedreht = true;
+  for (int i = 0; i < druecke; ++i) {
     unten.mikro.push_back(us(boden()));
-  std::sort(unten.mikro.begin(), unten.mikro.end());
-  const Messung tasten = messen(taste);
-  const std::int32_t vorRad = vfoZustand.Frequenz;
-  const Messung rasten = messen(raste);
-  const bool zehnerGedreht = vfoZustand.Frequenz - vorRad == 10 * druecke;
+    messen(taste, tasten);
+    const std::int32_t vorher = vfoZustand.Frequenz;
+    messen(raste, rasten);
+    zehnerGedreht = zehnerGedreht && vfoZustand.Frequenz - vorher == 10;
+  }
+  for (Messung* m : {&unten, &tasten, &rasten}) {
+    std::sort(m->mikro.begin(), m->mikro.end());
+    std::sort(m->vorDemSchreiben.begin(), m->vorDemSchreiben.end());
+  }
 
   auto quantil = [](const std::vector<double>& werte, double q) {
     return werte[std::min(werte.size() - 1, static_cast<std::size_t>(q * werte.size()))];

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QWheelEvent>
+#include <array>
 
 namespace {
 
@@ -15,20 +16,30 @@ constexpr int kMarkenDeckung = 64;    // of 255: a light tint, the digit stays b
 
 }  // namespace
 
-// Summed advances of single characters: a wheel event must not lay out the
-// whole text again, and the digits of the dial fonts are not kerned.
+// Summed advances of single characters, each character measured once: a
+// wheel event must not lay out the whole text again, and the digits of the
+// dial fonts are not kerned.
 std::vector<Ziffernfeld> ziffernfelder(const QString& text, const QFontMetrics& metrik) {
   const qsizetype ende = text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' ');
   int ziffern = 0;
   for (qsizetype i = 0; i < ende; ++i) ziffern += text[i].isDigit();
   if (ziffern == 0 || ziffern > kMaxStellen) return {};
 
+  std::array<int, 128> gemessen;
+  gemessen.fill(-1);
+  const auto breiteVon = [&](QChar c) {
+    if (c.unicode() >= gemessen.size()) return metrik.horizontalAdvance(c);
+    int& b = gemessen[c.unicode()];
+    if (b < 0) b = metrik.horizontalAdvance(c);
+    return b;
+  };
+
   std::vector<Ziffernfeld> felder;
   std::int32_t stelle = 1;
   for (int k = 1; k < ziffern; ++k) stelle *= 10;
   int x = 0;
   for (qsizetype i = 0; i < ende; ++i) {
-    const int breite = metrik.horizontalAdvance(text[i]);
+    const int breite = breiteVon(text[i]);
     if (text[i].isDigit()) {
       if (felder.empty() && ziffern < kMaxStellen)
         felder.push_back({x - breite, x, stelle * 10});
@@ -57,9 +68,19 @@ std::optional<Ziffernfeld> Skalenrad::feldBei(QPoint punkt) const {
   const QRect flaeche = skala_->geometry();
   if (punkt.y() < flaeche.top() || punkt.y() > flaeche.bottom()) return std::nullopt;
   const int x = punkt.x() - flaeche.left() - skala_->contentsRect().left() - skala_->margin();
-  for (const Ziffernfeld& feld : ziffernfelder(skala_->text(), skala_->fontMetrics()))
+  for (const Ziffernfeld& feld : felder())
     if (x >= feld.links && x < feld.rechts) return feld;
   return std::nullopt;
+}
+
+// The pointer asks about the same text many times; a command changes it once.
+const std::vector<Ziffernfeld>& Skalenrad::felder() const {
+  if (!felderGueltig_ || felderText_ != skala_->text()) {
+    felderText_ = skala_->text();
+    felder_ = ziffernfelder(felderText_, skala_->fontMetrics());
+    felderGueltig_ = true;
+  }
+  return felder_;
 }
 
 QRect Skalenrad::marke() const {
@@ -114,6 +135,9 @@ bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
       return false;
     case QEvent::Leave:
       zeigerSetzen(std::nullopt);
+      return false;
+    case QEvent::FontChange:
+      if (ziel == skala_) felderGueltig_ = false;
       return false;
     case QEvent::Paint: {
       // Over the group's own ground, which some styles fill, and under the

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,7 +12,6 @@
 class QFontMetrics;
 class QGroupBox;
 class QLabel;
-class QString;
 class QWheelEvent;
 
 // One place of the dial text: where it stands, in pixels from the start of
@@ -51,6 +51,7 @@ class Skalenrad : public QObject {
  private:
   // Points and rectangles are in the group's coordinates.
   std::optional<Ziffernfeld> feldBei(QPoint punkt) const;
+  const std::vector<Ziffernfeld>& felder() const;  // of the text shown
   QRect marke() const;  // the marked digit's field; empty when none
   void zeigerSetzen(std::optional<QPoint> punkt);
   void drehen(const QWheelEvent& rad, QPoint punkt);
@@ -58,6 +59,9 @@ class Skalenrad : public QObject {
   QGroupBox* gruppe_;
   QLabel* skala_;
   Drehen drehen_;
+  mutable QString felderText_;
+  mutable std::vector<Ziffernfeld> felder_;
+  mutable bool felderGueltig_ = false;
   std::optional<QPoint> zeiger_;  // the pointer while it is over the group
   QRect markiert_;                // the field last marked
   int rest_ = 0;                  // turned toward the next notch, eighths of a degree
