@@ -14,8 +14,6 @@ constexpr int kAchtelProPixel = 8;    // a touchpad that reports pixels: 15 pixe
 constexpr int kMaxStellen = 10;       // 2147483647 has ten digits
 constexpr int kMarkenDeckung = 64;    // of 255: a light tint, the digit stays black on it
 
-}  // namespace
-
 // Summed advances of single characters, each character measured once: a
 // wheel event must not lay out the whole text again, and the digits of the
 // dial fonts are not kerned.
@@ -50,6 +48,8 @@ std::vector<Ziffernfeld> ziffernfelder(const QString& text, const QFontMetrics& 
   }
   return felder;
 }
+
+}  // namespace
 
 Skalenrad::Skalenrad(QGroupBox* gruppe, QLabel* skala, Drehen drehen)
     : QObject(gruppe), gruppe_(gruppe), skala_(skala), drehen_(std::move(drehen)) {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QFontMetrics;
 class QGroupBox;
 class QLabel;
 class QWheelEvent;
@@ -21,11 +20,6 @@ struct Ziffernfeld {
   int rechts;  // first pixel beyond it
   std::int32_t stellenwert;
 };
-
-// The digits of a dial text such as "10.100.000 Hz" as the font lays them
-// out (the group dots are no digits), and before the leading digit one field
-// of its width for the next place up, while that place fits in 32 bits.
-std::vector<Ziffernfeld> ziffernfelder(const QString& text, const QFontMetrics& metrik);
 
 // The mouse wheel over the "Frequenz" group turns the dial like a knob: over
 // a digit of the dial text each notch moves the frequency by that digit's
@@ -51,7 +45,10 @@ class Skalenrad : public QObject {
  private:
   // Points and rectangles are in the group's coordinates.
   std::optional<Ziffernfeld> feldBei(QPoint punkt) const;
-  const std::vector<Ziffernfeld>& felder() const;  // of the text shown
+  // The digits of the dial text as its font lays them out (the group dots
+  // are no digits), and before the leading digit one field of its width for
+  // the next place up, while that place fits in 32 bits.
+  const std::vector<Ziffernfeld>& felder() const;
   QRect marke() const;  // the marked digit's field; empty when none
   void zeigerSetzen(std::optional<QPoint> punkt);
   void drehen(const QWheelEvent& rad, QPoint punkt);
