@@ -7,6 +7,7 @@
 
 #include "app/anlauf.h"
 #include "app/beenden.h"
+#include "app/ereignisschleife.h"
 #include "app/fenster_geraet.h"
 #include "app/geraete_zuordnung.h"
 #include "app/kommandozeile.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   Aufruf aufruf;
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
+  eigeneEreignisschleife();
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);

@@ -1,12 +1,16 @@
-// Key to wire: the real window (offscreen) after the real start-up, COM2 on a
-// pty. For each press of F3 the time from the key event to the fifth byte of
-// the tuning message being readable at the pty master, each press finding the
-// line free; then the growth of resident memory over a million further Up
-// commands, the newest message on the wire at the end.
+// Key and wheel to wire: the real window (offscreen) after the real start-up,
+// COM2 on a pty. For each press of F3 and each notch of the mouse wheel over
+// a digit of the dial the time from the event to the fifth byte of the tuning
+// message being readable at the pty master, each event finding the line free,
+// beside the floor: the message's two writes straight to the port. Then the
+// growth of resident memory over a million further Up commands, the newest
+// message on the wire at the end.
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -15,12 +19,14 @@
 #include <vector>
 
 #include "app/anlauf.h"
+#include "app/ereignisschleife.h"
 #include "posix_port.h"
 #include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
+#include "ui/beschriftung.h"
 #include "ui/tform1.h"
 #include "vfo_lauf.h"
 
@@ -43,10 +49,26 @@ std::array<std::uint8_t, 5> erwartet(const VfoZustand& z, bool zfEin) {
   return abstimmnachricht(abstimmwort(v, z.Taktfrequenz));
 }
 
+// The program's port, noting when each message's first write begins: the
+// time from the event to there is the program's own, the rest the writes'.
+class ZeitSenke : public Bytesenke {
+ public:
+  explicit ZeitSenke(Bytesenke& port) : port_(port) {}
+  void schreiben(const std::uint8_t* daten, std::size_t anzahl) override {
+    if (anzahl == 4) ersteSchreibung = Uhr::now();
+    port_.schreiben(daten, anzahl);
+  }
+  Uhr::time_point ersteSchreibung;
+
+ private:
+  Bytesenke& port_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  eigeneEreignisschleife();  // as the program
   QApplication app(argc, argv);
   const int druecke = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int befehle = argc > 2 ? std::atoi(argv[2]) : 1000000;
@@ -56,53 +78,108 @@ int main(int argc, char* argv[]) {
   PtyPaar com2;
   geraetePfade[1] = com2.slavePfad();
 
-  PortSenke port(vfoZustand);
+  PortSenke portSenke(vfoZustand);
+  ZeitSenke port(portSenke);
   TForm1 form(vfoZustand, port);
   vfoZustand.Form1 = &form;
-  FormCreate(form, vfoZustand, port.leitung());
+  FormCreate(form, vfoZustand, portSenke.leitung());
   form.show();
   QApplication::processEvents();
   com2.lesen(5);  // the first message of start-up
 
-  // The floor under every figure: the same five bytes written straight to the
-  // port, until readable at the pty master (the kernel's pty hand-over).
-  std::vector<double> boden;
-  const auto nachricht = erwartet(vfoZustand, form.zfEinrechnen());
-  for (int i = 0; i < druecke; ++i) {
+  // The floor under every figure: the same two writes, four bytes and one,
+  // straight to the port, until the fifth byte is readable at the pty master
+  // (the kernel's pty hand-over).
+  auto boden = [&] {
+    const auto nachricht = erwartet(vfoZustand, form.zfEinrechnen());
     std::uint32_t geschrieben = 0;
     const auto anfang = Uhr::now();
-    portSchreiben(vfoZustand.PortHandle, nachricht.data(), 5, geschrieben);
+    portSchreiben(vfoZustand.PortHandle, nachricht.data(), 4, geschrieben);
+    portSchreiben(vfoZustand.PortHandle, nachricht.data() + 4, 1, geschrieben);
     com2.lesen(5);
-    boden.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - anfang).count());
-  }
+    return Uhr::now() - anfang;
+  };
 
-  // The line carries one message in 5.2 ms at 9600 bit/s; a key pressed
-  // sooner waits for it (bench_leitung measures that). Every press here comes
-  // after that time, as a person's presses do, so it finds the line free.
-  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
-  std::vector<double> mikro;
-  int richtig = 0;
-  for (int i = 0; i < druecke; ++i) {
-    std::this_thread::sleep_for(nachrichtZeit);
+  // F3 as QTest types it: press and release, the shortcut found by Qt.
+  auto taste = [&] {
     const auto anfang = Uhr::now();
     QTest::keyClick(&form, Qt::Key_F3);
+    return anfang;
+  };
+
+  // One notch up over the tens digit of the dial, delivered to the label as
+  // the window system's events are, so Qt may pass it on to the parents.
+  Beschriftung* skala = form.Label1;
+  const QString text = skala->text();
+  const QFontMetrics metrik = skala->fontMetrics();
+  const qsizetype zehner = text.indexOf(u' ') - 2;
+  const QPointF punkt((metrik.horizontalAdvance(text.left(zehner)) +
+                       metrik.horizontalAdvance(text.left(zehner + 1))) / 2.0,
+                      skala->height() / 2.0);
+  auto raste = [&] {
+    QWheelEvent rad(punkt, skala->mapToGlobal(punkt), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&rad);
+    const auto anfang = Uhr::now();
+    QApplication::instance()->notify(skala, &rad);
+    return anfang;
+  };
+
+  struct Messung {
+    std::vector<double> mikro;
+    std::vector<double> vorDemSchreiben;  // event to the first write
+    int richtig = 0;
+  };
+  auto us = [](Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  // The line carries one message in 5.2 ms at 9600 bit/s; an event sooner
+  // waits for it (bench_leitung measures that). Every event here comes after
+  // that time, as a person's presses do, so it finds the line free.
+  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
+  auto messen = [&](auto ausloesen, Messung& m) {
+    std::this_thread::sleep_for(nachrichtZeit);
+    const auto anfang = ausloesen();
     const auto bytes = com2.lesen(5);
-    mikro.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - anfang).count());
+    m.mikro.push_back(us(Uhr::now() - anfang));
+    m.vorDemSchreiben.push_back(us(port.ersteSchreibung - anfang));
     const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
-    richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
+    m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
     QApplication::processEvents();  // what the window does after the command, untimed
+  };
+
+  // Taken in turns, so that other load on the machine falls on all three alike.
+  Messung unten, tasten, rasten;
+  bool zehnerGedreht = true;
+  for (int i = 0; i < druecke; ++i) {
+    unten.mikro.push_back(us(boden()));
+    messen(taste, tasten);
+    const std::int32_t vorher = vfoZustand.Frequenz;
+    messen(raste, rasten);
+    zehnerGedreht = zehnerGedreht && vfoZustand.Frequenz - vorher == 10;
   }
-  std::sort(mikro.begin(), mikro.end());
-  std::sort(boden.begin(), boden.end());
+  for (Messung* m : {&unten, &tasten, &rasten}) {
+    std::sort(m->mikro.begin(), m->mikro.end());
+    std::sort(m->vorDemSchreiben.begin(), m->vorDemSchreiben.end());
+  }
+
   auto quantil = [](const std::vector<double>& werte, double q) {
     return werte[std::min(werte.size() - 1, static_cast<std::size_t>(q * werte.size()))];
   };
-  std::printf("key to wire, %d presses of F3 (offscreen, pty as COM2)\n", druecke);
-  std::printf("  p50 %.1f us, p99 %.1f us, max %.1f us (goal: p99 < 50 us)\n",
-              quantil(mikro, 0.5), quantil(mikro, 0.99), mikro.back());
-  std::printf("  the port write alone, same pty: p50 %.1f us, p99 %.1f us\n",
-              quantil(boden, 0.5), quantil(boden, 0.99));
-  std::printf("  messages correct: %d of %d\n", richtig, druecke);
+  const double bodenP50 = quantil(unten.mikro, 0.5);
+  auto zeile = [&](const char* was, const Messung& m) {
+    const double p50 = quantil(m.mikro, 0.5);
+    std::printf("  %s: p50 %.1f us, p99 %.1f us, max %.1f us (goal: p99 < 50 us)\n", was, p50,
+                quantil(m.mikro, 0.99), m.mikro.back());
+    std::printf("    own share: p50 minus the floor's %.1f us, event to the first write p50 %.1f us"
+                " (goal: < 10 us)\n",
+                p50 - bodenP50, quantil(m.vorDemSchreiben, 0.5));
+  };
+  std::printf("event to wire, %d events each (offscreen, pty as COM2)\n", druecke);
+  std::printf("  floor, the two writes alone (4 bytes, 1 byte): p50 %.1f us, p99 %.1f us\n",
+              bodenP50, quantil(unten.mikro, 0.99));
+  zeile("F3 pressed", tasten);
+  zeile("wheel notch", rasten);
+  std::printf("  messages correct: F3 %d of %d, wheel %d of %d%s\n", tasten.richtig, druecke,
+              rasten.richtig, druecke, zehnerGedreht ? "" : " (the wheel missed the tens)");
 
   // A 10 Hz step keeps a million steps below the limit.
   QTest::keyClick(&form, Qt::Key_F11);
@@ -122,5 +199,7 @@ int main(int argc, char* argv[]) {
               vorher, nachher, nachher - vorher);
   std::printf("  messages on the wire %zu, all whole: %s, the last one the dial's: %s\n",
               draht.size() / 5, ganz ? "yes" : "no", letzte ? "yes" : "no");
-  return richtig == druecke && ganz && letzte ? 0 : 1;
+  return tasten.richtig == druecke && rasten.richtig == druecke && zehnerGedreht && ganz && letzte
+             ? 0
+             : 1;
 }

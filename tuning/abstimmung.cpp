@@ -11,15 +11,12 @@
 
 namespace {
 
-// Up and Down wrap at the 32-bit limits, without a message.
-std::int32_t plus(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
-                                   static_cast<std::uint32_t>(b));
-}
-
-std::int32_t minus(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) -
-                                   static_cast<std::uint32_t>(b));
+// Up and Down wrap at the 32-bit limits, without a message: the change is
+// worked out modulo 2^32 (Down is one step times -1).
+std::int32_t verschoben(std::int32_t frequenz, std::int32_t rasten, std::int32_t hertz) {
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(frequenz) +
+      static_cast<std::uint32_t>(rasten) * static_cast<std::uint32_t>(hertz));
 }
 
 constexpr int kEinHertzIndex = 5;  // the 1 Hz step changes only the step
@@ -41,14 +38,8 @@ void Abstimmung::frequenzausgabe(std::int32_t skala) {
 
 void Abstimmung::skalaZeigen() { fenster_.skalaTextSetzen(skalaText(z_.Frequenz)); }
 
-void Abstimmung::Button1Click() {
-  z_.Frequenz = plus(z_.Frequenz, z_.Schrittweite);
-  skalaZeigen();
-  frequenzausgabe(z_.Frequenz);
-}
-
-void Abstimmung::Button2Click() {
-  z_.Frequenz = minus(z_.Frequenz, z_.Schrittweite);
+void Abstimmung::verstimmen(std::int32_t rasten, std::int32_t hertz) {
+  z_.Frequenz = verschoben(z_.Frequenz, rasten, hertz);
   skalaZeigen();
   frequenzausgabe(z_.Frequenz);
 }

@@ -23,8 +23,14 @@ class Abstimmung {
   // Shows the VFO text, checks the limit and sends the tuning message.
   void frequenzausgabe(std::int32_t skala);
 
-  void Button1Click();       // Up
-  void Button2Click();       // Down
+  // Moves the dial by `rasten` times `hertz` (the mouse wheel over a digit,
+  // Up and Down), wrapping at the 32-bit limits, and sends.
+  void verstimmen(std::int32_t rasten, std::int32_t hertz);
+  // Moves the dial by `rasten` steps of the selected step size.
+  void schritte(std::int32_t rasten) { verstimmen(rasten, z_.Schrittweite); }
+
+  void Button1Click() { schritte(1); }   // Up
+  void Button2Click() { schritte(-1); }  // Down
   void RG1wert();            // apply the selected step
   void RadioGroup1Click() { RG1wert(); }
   void schrittMenue(int index);  // N100kHz1Click .. N1Hz1Click

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"
@@ -23,6 +24,7 @@
 #include "ui/meldungen.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
+#include "ui/skalenrad.h"
 #include "ui/zugriffstasten.h"
 
 namespace {
@@ -209,6 +211,11 @@ void TForm1::befehleVerbinden() {
 
   // Run directly when the program sets them, inside the boundary when the
   // operator does (see RadioGruppe, KontrollKaestchen).
+  // The mouse wheel over the dial: by the digit under the pointer, else by steps.
+  new Skalenrad(GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
+    befehl([&] { stelle ? abstimmung_.verstimmen(rasten, *stelle) : abstimmung_.schritte(rasten); });
+  });
+
   RadioGroup1->OnClick = [this] { abstimmung_.RadioGroup1Click(); };
   RadioGroup2->OnClick = [this] { abstimmung_.RadioGroup2Click(); };
   CheckBox1->OnClick = [this] { abstimmung_.CheckBox1Click(); };

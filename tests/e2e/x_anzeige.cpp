@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -139,6 +140,21 @@ void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
   for (int i = 1; i < anzahl; ++i) {
     XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
     XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  }
+  XSync(dpy_, False);
+}
+
+void XAnzeige::rad(Window w, int x, int y, int rasten) {
+  int wurzelX = 0, wurzelY = 0;
+  Window kind;
+  XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), x, y, &wurzelX, &wurzelY, &kind);
+  XTestFakeMotionEvent(dpy_, -1, wurzelX, wurzelY, CurrentTime);
+  XSync(dpy_, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the pointer arrives first
+  const unsigned int knopf = rasten > 0 ? 4 : 5;
+  for (int i = 0; i < std::abs(rasten); ++i) {
+    XTestFakeButtonEvent(dpy_, knopf, True, CurrentTime);
+    XTestFakeButtonEvent(dpy_, knopf, False, CurrentTime);
   }
   XSync(dpy_, False);
 }

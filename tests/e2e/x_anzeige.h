@@ -22,7 +22,7 @@ class Xvfb {
 };
 
 // What a user does to a program's windows: find them, read the title, type
-// keys, click the close box.
+// keys, turn the mouse wheel, click the close box.
 class XAnzeige {
  public:
   explicit XAnzeige(const std::string& display);
@@ -40,6 +40,9 @@ class XAnzeige {
   void taste(Window w, const std::string& keysym, bool alt = false);
   // The same key typed anzahl times in a row, as fast as X takes them.
   void tasten(Window w, const std::string& keysym, int anzahl);
+  // Moves the pointer to (x, y) of the window and turns the wheel by `rasten`
+  // clicks: up (X button 4) when positive, down (button 5) when negative.
+  void rad(Window w, int x, int y, int rasten);
   // The close box: the window manager's WM_DELETE_WINDOW request.
   void schliessen(Window w);
 

@@ -114,6 +114,42 @@ TEST_F(AbstimmungTest, UpAndDownStepAndWrap) {
   EXPECT_EQ(port.nachrichten(), 2);
 }
 
+TEST_F(AbstimmungTest, TurningByNotchesWrapsLikeUpAndDown) {
+  struct Fall {
+    std::int32_t von;
+    std::int32_t rasten;
+    std::int32_t hertz;
+    std::int32_t nach;
+    const char* skala;
+  };
+  const Fall faelle[] = {
+      {10100000, 1, 1000, 10101000, "10.101.000 Hz"},
+      {10100000, -3, 100000, 9800000, "9.800.000 Hz"},
+      {10100000, 1, 100000000, 110100000, "110.100.000 Hz"},
+      {2147483000, 1, 1000, -2147483296, "-2147.483.296 Hz"},
+      {-2147483000, -1, 1000, 2147483296, "2147.483.296 Hz"},
+      {0, 3, 1000000000, -1294967296, "-1294.967.296 Hz"},  // 3e9 modulo 2^32
+      {5, 2, -2147483647 - 1, 5, "5 Hz"},
+  };
+  fenster.zfHaken = false;
+  z.Endfrequenz = 2147483647;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.von) + " by " + std::to_string(f.rasten) + " x " +
+                 std::to_string(f.hertz));
+    z.Frequenz = f.von;
+    const int vorher = port.nachrichten();
+    abstimmung.verstimmen(f.rasten, f.hertz);
+    EXPECT_EQ(z.Frequenz, f.nach);
+    EXPECT_EQ(fenster.skala, f.skala);
+    EXPECT_EQ(port.nachrichten(), vorher + 1);
+  }
+  z.Endfrequenz = 35000000;
+  z.Frequenz = 34999999;
+  abstimmung.verstimmen(1, 10);
+  EXPECT_EQ(fenster.meldungen, 1);
+  EXPECT_EQ(fenster.skala, "35.000.009 Hz");
+}
+
 TEST_F(AbstimmungTest, StepChoiceRoundsTowardZero) {
   struct Fall {
     std::int32_t vorher;

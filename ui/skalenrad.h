@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QWheelEvent;
+
+// One place of the dial text: where it stands, in pixels from the start of
+// the text, and its value in Hz.
+struct Ziffernfeld {
+  int links;
+  int rechts;  // first pixel beyond it
+  std::int32_t stellenwert;
+};
+
+// The mouse wheel over the "Frequenz" group turns the dial like a knob: over
+// a digit of the dial text each notch moves the frequency by that digit's
+// place value, elsewhere in the group by one step. The digit under the
+// pointer gets a light tint of the selection colour as its ground. Fine-grained wheels and touchpads add up to
+// whole notches. The knob follows the wheel as a hand turns it, also where
+// the system inverts ("natural" scrolling) the deltas it reports.
+class Skalenrad : public QObject {
+  Q_OBJECT
+
+ public:
+  // Runs the command for `rasten` notches (positive: up): by the place value
+  // under the pointer, or by whole steps when there is none.
+  using Drehen = std::function<void(int rasten, std::optional<std::int32_t> stellenwert)>;
+
+  // `skala` shows the dial text inside `gruppe`; both keep their look and
+  // place. The tooltip of the group tells how the wheel works.
+  Skalenrad(QGroupBox* gruppe, QLabel* skala, Drehen drehen);
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* event) override;
+
+ private:
+  // Points and rectangles are in the group's coordinates.
+  std::optional<Ziffernfeld> feldBei(QPoint punkt) const;
+  // The digits of the dial text as its font lays them out (the group dots
+  // are no digits), and before the leading digit one field of its width for
+  // the next place up, while that place fits in 32 bits.
+  const std::vector<Ziffernfeld>& felder() const;
+  QRect marke() const;  // the marked digit's field; empty when none
+  void zeigerSetzen(std::optional<QPoint> punkt);
+  void drehen(const QWheelEvent& rad, QPoint punkt);
+
+  QGroupBox* gruppe_;
+  QLabel* skala_;
+  Drehen drehen_;
+  mutable QString felderText_;
+  mutable std::vector<Ziffernfeld> felder_;
+  mutable bool felderGueltig_ = false;
+  std::optional<QPoint> zeiger_;  // the pointer while it is over the group
+  QRect markiert_;                // the field last marked
+  int rest_ = 0;                  // turned toward the next notch, eighths of a degree
+  std::int32_t restStelle_ = 0;   // the place rest_ was turned on; 0: whole steps
+};
