@@ -270,8 +270,9 @@ TEST_F(Feindlich, QuitKeepsAFileThatCouldNotBeRead) {
 
   dateiSchreiben(cfg, alt);
   {
-    startAls("strace -f -qq -o /dev/null -e trace=read -e inject=read:error=EIO:when=1 -P " +
-             cfg.string());
+    // LeakSanitizer, in a sanitizer build, cannot work under ptrace.
+    startAls("env ASAN_OPTIONS=${ASAN_OPTIONS}:detect_leaks=0 strace -f -qq -o /dev/null "
+             "-e trace=read -e inject=read:error=EIO:when=1 -P " + cfg.string());
     VfoLauf vfo(ports, {xvfb.display(), arbeit, {}, {}});
     // strace runs the program as a child of its own, after a child that only
     // tries ptrace out.
