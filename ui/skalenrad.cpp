@@ -115,9 +115,15 @@ void Skalenrad::drehen(const QWheelEvent& rad, QPoint punkt) {
   rest_ += teil;
   const int rasten = rest_ / kRaste;
   rest_ -= rasten * kRaste;
-  if (rasten != 0) drehen_(rasten, feld ? std::optional(stelle) : std::nullopt);
-  // The pointer is here; the new text may have moved the digits under it.
-  zeigerSetzen(punkt);
+  if (rasten == 0) {
+    zeigerSetzen(punkt);
+    return;
+  }
+  drehen_(rasten, feld ? std::optional(stelle) : std::nullopt);
+  // The new text may have moved the digits under the pointer: the group's
+  // next paint finds the field, not the path from the wheel to the wire.
+  zeiger_ = punkt;
+  gruppe_->update();
 }
 
 bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {

@@ -24,9 +24,10 @@ struct Ziffernfeld {
 // The mouse wheel over the "Frequenz" group turns the dial like a knob: over
 // a digit of the dial text each notch moves the frequency by that digit's
 // place value, elsewhere in the group by one step. The digit under the
-// pointer gets a light tint of the selection colour as its ground. Fine-grained wheels and touchpads add up to
-// whole notches. The knob follows the wheel as a hand turns it, also where
-// the system inverts ("natural" scrolling) the deltas it reports.
+// pointer gets a light tint of the selection colour as its ground.
+// Fine-grained wheels and touchpads add up to whole notches. The knob follows
+// the wheel as a hand turns it, also where the system inverts ("natural"
+// scrolling) the deltas it reports.
 class Skalenrad : public QObject {
   Q_OBJECT
 
