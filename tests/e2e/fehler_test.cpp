@@ -205,7 +205,7 @@ TEST_F(Fehler, QuitThatCannotSaveKeepsTheOldFileAndTheWindow) {
 
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    VfoLauf::Optionen o{xvfb.display(), arbeit, {}, {}, {}, {}, {}};
+    VfoLauf::Optionen o{xvfb.display(), arbeit, {}, {}};
     for (const auto& zeile : f.vorbereitung) o.vorbereitung.push_back(einsetzen(zeile));
     VfoLauf vfo(ports, o);
     const Window w = x.fenster(vfo.pid(), kTitel);

@@ -13,7 +13,7 @@
 // empty working folder and four ptys as COM1..COM4.
 class ProgrammTest : public ::testing::Test {
  protected:
-  VfoLauf::Optionen optionen() { return {xvfb.display(), ordner.pfad(), {}, {}, {}, {}, {}}; }
+  VfoLauf::Optionen optionen() { return {xvfb.display(), ordner.pfad(), {}, {}}; }
   std::filesystem::path cfg() const { return ordner.pfad() / "vfo.cfg"; }
 
   Xvfb xvfb;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A pseudo-terminal pair standing in for one serial port: the program opens
@@ -57,6 +58,14 @@ class TempOrdner {
 class VfoLauf {
  public:
   struct Optionen {
+    // The first four by position; the rest are set by name where a test needs them.
+    Optionen(std::string display = {}, std::filesystem::path arbeitsordner = {},
+             std::vector<std::string> vorbereitung = {}, std::vector<std::string> argumente = {})
+        : display(std::move(display)),
+          arbeitsordner(std::move(arbeitsordner)),
+          vorbereitung(std::move(vorbereitung)),
+          argumente(std::move(argumente)) {}
+
     std::string display;                    // X display; empty: offscreen
     std::filesystem::path arbeitsordner;
     std::vector<std::string> vorbereitung;  // shell lines run in the namespace first
