@@ -15,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "serial/sendeleitung.h"
 #include "tcp_kunde.h"
 #include "vfo_lauf.h"
 
@@ -92,9 +94,14 @@ int main(int argc, char* argv[]) {
   ports[1].lesen(5);
   TcpKunde kunde(vfoPort);
 
+  // The line carries one message in 5.2 ms at 9600 bit/s, and a message
+  // that comes sooner waits for it (bench_leitung measures that). Each F
+  // here comes after that time, so that it finds the line free.
+  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
   std::vector<double> setzen;
   int nachrichten = 0;
   for (int i = 0; i < anzahl; ++i) {
+    std::this_thread::sleep_for(nachrichtZeit);
     const auto anfang = Uhr::now();
     const bool ok = kunde.frage("F " + std::to_string(7000000 + i % 1000)) == "RPRT 0\n";
     const bool angekommen = ports[1].lesen(5).size() == 5;
@@ -108,6 +115,7 @@ int main(int argc, char* argv[]) {
   int einzelnRichtig = 0;
   for (int i = 0; i < anzahl; ++i) {
     const std::string hz = std::to_string(8000000 + i % 1000);
+    std::this_thread::sleep_for(nachrichtZeit);
     const auto anfang = Uhr::now();
     const bool ok = kunde.frage("F " + hz) == "RPRT 0\n";
     const bool angekommen = ports[1].lesen(5).size() == 5;

@@ -149,11 +149,13 @@ VfoLauf::VfoLauf(std::array<PtyPaar, 4>& ports, const Optionen& optionen) {
     if (std::system(zeile.c_str()) != 0) kindFehler(zeile.c_str());
   }
   if (chdir(optionen.arbeitsordner.c_str()) != 0) kindFehler("chdir");
-  setenv("XDG_CONFIG_HOME",
-         optionen.konfiguration.empty() ? "/nonexistent/vfo-e2e" : optionen.konfiguration.c_str(), 1);
+  if (optionen.konfiguration) {
+    setenv("XDG_CONFIG_HOME",
+           optionen.konfiguration->empty() ? "/nonexistent/vfo-e2e" : optionen.konfiguration->c_str(), 1);
+  }
   for (const auto& [datei, ziel] : {std::pair{&optionen.ausgabe, 1}, {&optionen.fehlerausgabe, 2}}) {
     if (datei->empty()) continue;
-    const int fd = open(datei->c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int fd = open(datei->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || dup2(fd, ziel) < 0) kindFehler("umleiten");
     close(fd);
   }

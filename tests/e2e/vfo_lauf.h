@@ -72,8 +72,9 @@ class VfoLauf {
     std::vector<std::string> argumente;     // the program's command line after its name
     bool ohneAnzeige = false;               // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset
     // The program's XDG_CONFIG_HOME; empty: a folder that does not exist, so
-    // no mapping of the user running the tests reaches the program.
-    std::filesystem::path konfiguration;
+    // no mapping of the user running the tests reaches the program; nullopt:
+    // whatever the test's own environment says.
+    std::optional<std::filesystem::path> konfiguration = std::filesystem::path();
     std::filesystem::path ausgabe;          // its standard output; empty: the test's
     std::filesystem::path fehlerausgabe;    // its standard error; empty: the test's
   };

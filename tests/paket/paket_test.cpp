@@ -315,18 +315,33 @@ TEST(Paket, ManualPagesDescribeEveryOptionOfTheHelp) {
     const Befehl hilfe =
         ausfuehren("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + inAnfuehrung(kWurzel / "usr/bin" / programm) + " --help");
     ASSERT_EQ(hilfe.status, 0) << hilfe.ausgabe;
-    const Befehl seite = ausfuehren("MANWIDTH=200 man -l " +
+    const Befehl seite = ausfuehren("LC_ALL=C.UTF-8 MANWIDTH=200 man -l " +
                                     inAnfuehrung(kWurzel / "usr/share/man/man1" / (programm + ".1.gz")));
     ASSERT_EQ(seite.status, 0) << seite.ausgabe;
+    // Both wrap long texts at their own width: compare with the blanks folded.
+    const auto gefaltet = [](const std::string& text) {
+      std::string ohne;
+      for (const char c : text) {
+        const bool leer = c == ' ' || c == '\n';
+        if (!leer) ohne += c;
+        else if (!ohne.empty() && ohne.back() != ' ') ohne += ' ';
+      }
+      return ohne;
+    };
+    const std::string seiteGefaltet = gefaltet(seite.ausgabe);
     std::size_t optionen = 0;
     std::size_t anfang = 0;
     while ((anfang = hilfe.ausgabe.find("\n  -", anfang)) != std::string::npos) {
-      const std::size_t ende = hilfe.ausgabe.find('\n', anfang + 1);
+      // The option's own line, then the lines that go on with its text.
+      std::size_t ende = hilfe.ausgabe.find('\n', anfang + 1);
+      while (ende != std::string::npos && hilfe.ausgabe.compare(ende, 4, "\n   ") == 0) {
+        ende = hilfe.ausgabe.find('\n', ende + 1);
+      }
       std::string zeile = hilfe.ausgabe.substr(anfang + 3, ende - anfang - 3);
       const std::string option = zeile.substr(0, zeile.find("  "));  // "-h, --help"
-      const std::string text = zeile.substr(zeile.find_first_not_of(' ', option.size()));
+      const std::string text = gefaltet(zeile.substr(zeile.find_first_not_of(' ', option.size())));
       EXPECT_NE(seite.ausgabe.find(option), std::string::npos) << programm << ": " << option;
-      EXPECT_NE(seite.ausgabe.find(text), std::string::npos) << programm << ": " << text;
+      EXPECT_NE(seiteGefaltet.find(text), std::string::npos) << programm << ": " << text;
       ++optionen;
       anfang = ende;
     }
@@ -385,7 +400,9 @@ TEST_P(Starter, RunsTheInstalledProgramInTheUsersConfigFolder) {
   umgebung.setzen("XDG_DATA_HOME", std::nullopt);
 
   std::array<PtyPaar, 4> ports;
-  VfoLauf vfo(ports, {"", start, {}, {}});
+  VfoLauf::Optionen optionen{"", start};
+  optionen.konfiguration = std::nullopt;  // the launcher reads the variables set above
+  VfoLauf vfo(ports, optionen);
   // The launcher execs vfo in its own process: wait until that has happened.
   const fs::path programm = fs::canonical(kWurzel / "usr/bin/vfo");
   const fs::path proc = "/proc/" + std::to_string(vfo.pid());
