@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/rigctl_verbindung.h"
 
 #include <QTcpSocket>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tuning words per second: the VFO frequency, the word and the five message
 // bytes, as frequenzausgabe forms them for every command.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt Widgets program with a main window
 // and one label. Right after show() it writes one byte to COM2, the moment
 // the start-up bench compares with vfo's first message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line slower than the commands: the real window (offscreen) after the
 // real start-up, COM2 a pty whose master is read at the pace of a 9600 bit/s
 // line (960 bytes/s). A timer in the window's event loop sends 200 Up

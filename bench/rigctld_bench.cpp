@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control port of the real vfo (offscreen, COM2 on a pty) over one
 // persistent connection: set_freq until its answer is in and its tuning
 // message has arrived at the pty, and get_freq. Beside it Hamlib's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to first byte, and peak memory after start-up: the real vfo
 // against a bare Qt window, started alternately, each until its first output
 // reaches a pty. Prints medians and ratios.

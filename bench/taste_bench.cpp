@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key and wheel to wire: the real window (offscreen) after the real start-up,
 // COM2 on a pty. For each press of F3 and each notch of the mouse wheel over
 // a digit of the dial the time from the event to the fifth byte of the tuning

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as "vfo.cfg", read as start-up reads it, written back and
 // read again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes from a client of the control port, split into lines as a
 // connection splits them, answered line by line.
 

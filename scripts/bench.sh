@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks and runs them all; each
 # prints its figures beside its goal. Runs as root (the start-up bench starts
 # vfo in a private mount namespace with ptys as its ports).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and starts it in the folder
 # this command was called from, where it keeps its vfo.cfg.
 set -euo pipefail

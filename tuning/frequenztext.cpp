@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tuning/frequenztext.h"
 
 std::string inttostrdez(std::int32_t wert) {

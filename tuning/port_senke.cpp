@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tuning/port_senke.h"
 
 void PortSenke::schreiben(const std::uint8_t* daten, std::size_t anzahl) {

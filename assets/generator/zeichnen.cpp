@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's picture and icons and writes them into the folder given
 // on the command line.
 

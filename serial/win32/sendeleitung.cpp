@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial/sendeleitung.h"
 
 // Windows keeps the synchronous writes: the port is opened once and never

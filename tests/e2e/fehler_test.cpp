@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program meeting faults as a user would: the serial adapter pulled
 // out, the port held by another program, a settings folder it may not write
 // or that is full, and the program killed in the middle of saving.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program meeting a "vfo.cfg" that a hostile or unlucky user left:
 // a FIFO, a device, endless or huge files, links planted in a shared folder,
 // a file it may not read or that fails while it is read. The window comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program and the devices behind its COM ports: a USB adapter under
 // its /dev/serial/by-id name, chosen by the stored mapping or by --com;
 // pulled out and plugged back while the program runs; a line that takes no

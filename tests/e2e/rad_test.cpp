@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse wheel over the dial of the real program, as X delivers it: wheel
 // clicks are buttons 4 (up) and 5 (down) at the pointer.
 #include <gtest/gtest.h>

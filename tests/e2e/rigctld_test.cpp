@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control port of the real program as station software meets it:
 // Hamlib's own clients and plain sockets against vfo --rigctld, the tuning
 // messages read from the pty that stands in for COM2.

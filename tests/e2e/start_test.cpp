@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a user meets it: started in a folder with or without
 // "vfo.cfg", its tuning messages read from the ptys that stand in for COM1..4,
 // its window driven through an X server.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as the README tells a user to: the commands of
 # its section "Installing as a desktop program", run as written in a copy of
 # the sources, all but the ones that need root. The package goes to ORDNER,

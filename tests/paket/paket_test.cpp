@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as a desktop user gets it. CTest's fixture paket_bauen
 // has built it by the README's commands and unpacked it with dpkg-deb -x into
 // PAKET_ORDNER/wurzel; here its metadata and files are checked with Debian's

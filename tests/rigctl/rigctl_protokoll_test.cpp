@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rigctl/rigctl_protokoll.h"
 
 #include <gtest/gtest.h>

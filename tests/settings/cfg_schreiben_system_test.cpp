@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Write failures that only the system can cause: a read-only mount, a full
 // disk, missing rights. CI runs as root, whom permission bits do not stop, so
 // each test makes the failure real in a child process: in a mount namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/text_datei.h"
 
 #include <gtest/gtest.h>

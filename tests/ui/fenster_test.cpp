@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls and menus running the tuning commands.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control port inside the real window: what a remote command changes is
 // on screen when its answer goes out, and a dialog of the operator does not
 // stop the answers.

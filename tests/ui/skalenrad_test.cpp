@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse wheel over the "Frequenz" group: the digit under the pointer
 // turns, elsewhere in the group one step. Positions come from the dial
 // label's font and text, as the operator sees them.

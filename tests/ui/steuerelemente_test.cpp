@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget layer on its own: radio group, check box, label, error text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings writer with the Windows file calls.
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and reading the settings file with the Windows file calls.
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests whose setting only the Linux side can make: test_wine starts each of
 // them under Wine with pseudo-terminals or a full disk behind the names used
 // here, describes the setting in environment variables, and afterwards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file with the Windows file calls, under Wine.
 
 #include <fcntl.h>

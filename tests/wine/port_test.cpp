@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 serial backend under Wine: COM1..COM4 lead to pseudo-terminals of
 // this process, the Windows test program sets a port up and sends tuning
 // messages, and what arrives at the masters and what the slaves' line

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Wine prefix of the Windows tests, made once per test run.
 #
 #   praefix.sh anlegen <ordner>    a fresh prefix in <ordner>/praefix whose
