@@ -21,13 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/anlauf.h"
-#include "posix_port.h"
-#include "tuning/abstimmwort.h"
-#include "tuning/port_senke.h"
+#include "app/ereignisschleife.h"
+#include "fenster_lauf.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
-#include "vfo_lauf.h"
 
 namespace {
 
@@ -81,22 +78,14 @@ class Leser {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  eigeneEreignisschleife();  // as the program
   QApplication app(argc, argv);
   constexpr int kJeSekunde = 200;
   constexpr int kBefehle = 2 * kJeSekunde;
 
-  TempOrdner ordner;  // no vfo.cfg: built-in defaults, COM2 at 9600 bit/s
-  if (chdir(ordner.pfad().c_str()) != 0) return 1;
-  PtyPaar com2;
-  geraetePfade[1] = com2.slavePfad();
-
-  PortSenke port(vfoZustand);
-  TForm1 form(vfoZustand, port);
-  vfoZustand.Form1 = &form;
-  FormCreate(form, vfoZustand, port.leitung());
-  form.show();
-  QApplication::processEvents();
-  com2.lesen(5);  // the first message of start-up
+  FensterLauf lauf;
+  TForm1& form = lauf.form;
+  PtyPaar& com2 = lauf.com2;
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
   Leser leser(com2.master());
@@ -131,9 +120,7 @@ int main(int argc, char* argv[]) {
   app.exec();
   const auto dauer = letzterBefehl - start;
 
-  const std::int32_t v = vfoFrequenz(vfoZustand.Frequenz, form.zfEinrechnen(),
-                                     vfoZustand.ZfAddieren, vfoZustand.Zwischenfrequenz);
-  const auto soll = abstimmnachricht(abstimmwort(v, vfoZustand.Taktfrequenz));
+  const auto soll = erwarteteNachricht(form);
   const auto bytes = leser.bytes();
   bool ganz = bytes.size() % 5 == 0;
   for (std::size_t i = 4; i < bytes.size(); i += 5) ganz = ganz && bytes[i].first == 0x50;

@@ -19,17 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/anlauf.h"
 #include "app/ereignisschleife.h"
-#include "posix_port.h"
+#include "fenster_lauf.h"
 #include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
-#include "tuning/abstimmwort.h"
-#include "tuning/port_senke.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/beschriftung.h"
 #include "ui/tform1.h"
-#include "vfo_lauf.h"
 
 namespace {
 
@@ -44,27 +40,6 @@ long residentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The message the current dial frequency must produce.
-std::array<std::uint8_t, 5> erwartet(const VfoZustand& z, bool zfEin) {
-  const std::int32_t v = vfoFrequenz(z.Frequenz, zfEin, z.ZfAddieren, z.Zwischenfrequenz);
-  return abstimmnachricht(abstimmwort(v, z.Taktfrequenz));
-}
-
-// The program's port, noting when each message's first write begins: the
-// time from the event to there is the program's own, the rest the writes'.
-class ZeitSenke : public Bytesenke {
- public:
-  explicit ZeitSenke(Bytesenke& port) : port_(port) {}
-  void schreiben(const std::uint8_t* daten, std::size_t anzahl) override {
-    if (anzahl == 4) ersteSchreibung = Uhr::now();
-    port_.schreiben(daten, anzahl);
-  }
-  Uhr::time_point ersteSchreibung;
-
- private:
-  Bytesenke& port_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,25 +49,16 @@ int main(int argc, char* argv[]) {
   const int druecke = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int befehle = argc > 2 ? std::atoi(argv[2]) : 1000000;
 
-  TempOrdner ordner;  // no vfo.cfg: built-in defaults, COM2
-  if (chdir(ordner.pfad().c_str()) != 0) return 1;
-  PtyPaar com2;
-  geraetePfade[1] = com2.slavePfad();
-
-  PortSenke portSenke(vfoZustand);
-  ZeitSenke port(portSenke);
-  TForm1 form(vfoZustand, port);
-  vfoZustand.Form1 = &form;
-  FormCreate(form, vfoZustand, portSenke.leitung());
-  form.show();
-  QApplication::processEvents();
-  com2.lesen(5);  // the first message of start-up
+  FensterLauf lauf;
+  PtyPaar& com2 = lauf.com2;
+  TForm1& form = lauf.form;
+  ZeitSenke& port = lauf.zeit;
 
   // The floor under every figure: the same two writes, four bytes and one,
   // straight to the port, until the fifth byte is readable at the pty master
   // (the kernel's pty hand-over).
   auto boden = [&] {
-    const auto nachricht = erwartet(vfoZustand, form.zfEinrechnen());
+    const auto nachricht = erwarteteNachricht(form);
     std::uint32_t geschrieben = 0;
     const auto anfang = Uhr::now();
     portSchreiben(vfoZustand.PortHandle, nachricht.data(), 4, geschrieben);
@@ -142,7 +108,7 @@ int main(int argc, char* argv[]) {
     const auto bytes = com2.lesen(5);
     m.mikro.push_back(us(Uhr::now() - anfang));
     m.vorDemSchreiben.push_back(us(port.ersteSchreibung - anfang));
-    const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
+    const auto soll = erwarteteNachricht(form);
     m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
     QApplication::processEvents();  // what the window does after the command, untimed
   };
@@ -191,7 +157,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < befehle; ++i) form.abstimmung().Button1Click();
   const long nachher = residentKiB();
   const auto draht = com2.alles(std::chrono::milliseconds(50));
-  const auto soll = erwartet(vfoZustand, form.zfEinrechnen());
+  const auto soll = erwarteteNachricht(form);
   bool ganz = draht.size() % 5 == 0;
   for (std::size_t i = 4; i < draht.size(); i += 5) ganz = ganz && draht[i] == 0x50;
   const bool letzte = draht.size() >= 5 && std::equal(soll.begin(), soll.end(), draht.end() - 5);
