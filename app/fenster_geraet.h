@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "rigctl/funkgeraet.h"
-#include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
 
 // The control port's view of the program: the window's dial and its tuning
@@ -12,9 +11,9 @@
 // window's command boundary.
 class FensterGeraet final : public Funkgeraet {
  public:
-  FensterGeraet(TForm1& form, const VfoZustand& zustand) : form_(form), z_(zustand) {}
+  explicit FensterGeraet(TForm1& form) : form_(form) {}
 
-  std::int32_t frequenz() const override { return z_.Frequenz; }
+  std::int32_t frequenz() const override { return form_.abstimmung().zustand().Frequenz; }
   Frequenzbereich bereich() const override { return form_.abstimmung().abstimmbereich(); }
   void frequenzSetzen(std::int32_t hz) override {
     form_.befehl([this, hz] { form_.abstimmung().skalaSetzen(hz); });
@@ -22,5 +21,4 @@ class FensterGeraet final : public Funkgeraet {
 
  private:
   TForm1& form_;
-  const VfoZustand& z_;
 };

@@ -6,8 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/anlauf.h"
-#include "app/beenden.h"
+#include "ablauf/port_senke.h"
 #include "app/ereignisschleife.h"
 #include "app/fenster_geraet.h"
 #include "app/geraete_zuordnung.h"
@@ -15,8 +14,6 @@
 #include "app/port_bedienung.h"
 #include "app/rigctl_server.h"
 #include "serial/serial_port.h"
-#include "tuning/port_senke.h"
-#include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -56,18 +53,16 @@ int main(int argc, char* argv[]) {
   zuordnungAnwenden();
   for (const auto& [index, pfad] : aufruf.geraete) geraetZuordnen(index, pfad);
 
-  PortSenke port(vfoZustand);
-  TForm1 Form1(vfoZustand, port);
-  vfoZustand.Form1 = &Form1;
-  Form1.beenden = [&Form1] { Button4Click(Form1, vfoZustand); };
+  PortSenke port;
+  TForm1 Form1(port);
 
   // An error ends start-up where it is raised; the window is shown all the same.
-  Form1.befehl([&Form1, &port] { FormCreate(Form1, vfoZustand, port.leitung()); });
-  portBedienungEinrichten(Form1, vfoZustand, port.leitung());
+  Form1.befehl([&Form1] { Form1.FormCreate(); });
+  portBedienungEinrichten(Form1, port.leitung());
 
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
-  FensterGeraet geraet(Form1, vfoZustand);
+  FensterGeraet geraet(Form1);
   std::optional<RigctlServer> fernsteuerung;
   if (aufruf.rigctld) {
     fernsteuerung.emplace(geraet);

@@ -9,7 +9,6 @@
 #include "app/geraete_zuordnung.h"
 #include "serial/port_meldung.h"
 #include "serial/sendeleitung.h"
-#include "tuning/vfo_zustand.h"
 #include "ui/geraete_liste.h"
 #include "ui/geraete_wahl.h"
 #include "ui/port_lampe.h"
@@ -24,10 +23,10 @@ void zeigen(TForm1& form, const Sendeleitung::Zustand& s, bool melden) {
   if (melden) std::fprintf(stderr, "vfo: %s\n", text.c_str());
 }
 
-void wahl(TForm1& form, VfoZustand& z, Sendeleitung& port) {
+void wahl(TForm1& form, Sendeleitung& port) {
   QStringList pfade;
   for (int i = 0; i < kAnzahlPorts; ++i) pfade << QString::fromStdString(geraetePfad(i));
-  GeraeteWahl dialog(geraeteErkennen(), pfade, form.RadioGroup3->ItemIndex(), &form);
+  GeraeteWahl dialog(geraeteErkennen(), pfade, form.sitzung().portIndex(), &form);
   if (dialog.exec() != QDialog::Accepted) return;
   const int index = dialog.portIndex();
   const QString fehler = zuordnungSpeichern(index, dialog.pfad());
@@ -35,14 +34,14 @@ void wahl(TForm1& form, VfoZustand& z, Sendeleitung& port) {
   geraetZuordnen(index, dialog.pfad().toStdString());
   // The port in use moves to its new device now, with the dial's message.
   if (index != port.zustand().portIndex) return;
-  port.einrichten(index, z.Baudrate);
+  port.einrichten(index, form.sitzung().baudrate());
   zeigen(form, port.zustand(), true);
-  form.abstimmung().frequenzausgabe(z.Frequenz);
+  form.abstimmung().frequenzausgabe(form.abstimmung().zustand().Frequenz);
 }
 
 }  // namespace
 
-void portBedienungEinrichten(TForm1& form, VfoZustand& z, Sendeleitung& port) {
+void portBedienungEinrichten(TForm1& form, Sendeleitung& port) {
   const Sendeleitung::Zustand s = port.zustand();
   const bool still = s.grund == PortGrund::offen || s.grund == PortGrund::keinerGewaehlt;
   zeigen(form, s, !still);
@@ -52,7 +51,7 @@ void portBedienungEinrichten(TForm1& form, VfoZustand& z, Sendeleitung& port) {
                               Qt::QueuedConnection);
   });
   if (!kGeraeteZuordenbar) return;
-  form.geraeteWahlAnbieten([&form, &z, &port] { wahl(form, z, port); });
+  form.geraeteWahlAnbieten([&form, &port] { wahl(form, port); });
 }
 
 void portBedienungBeenden(Sendeleitung& port) { port.beiAenderung(nullptr); }

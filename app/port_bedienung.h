@@ -3,11 +3,10 @@
 
 class Sendeleitung;
 class TForm1;
-struct VfoZustand;
 
 // The port as the operator sees and changes it: the lamp beside the Port
 // group with its tooltip, one line on standard error when the port is not
 // open or comes back, and the chooser in the Port group's context menu.
 // Called after start-up; portBedienungBeenden before the window goes.
-void portBedienungEinrichten(TForm1& form, VfoZustand& z, Sendeleitung& port);
+void portBedienungEinrichten(TForm1& form, Sendeleitung& port);
 void portBedienungBeenden(Sendeleitung& port);

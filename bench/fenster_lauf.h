@@ -6,22 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tuning/bedienfeld.h"
-#include "tuning/port_senke.h"
+#include "ablauf/port_senke.h"
 #include "ui/tform1.h"
 #include "vfo_lauf.h"
 
-// The program's port, noting when each message's first write begins: the
-// time from an event to there is the program's own, the rest the writes'.
-class ZeitSenke : public Bytesenke {
+// The program's port, noting when each message is handed to it: the time
+// from an event to there is the program's own, the rest the writes'.
+class ZeitSenke : public Portanschluss {
  public:
-  explicit ZeitSenke(Bytesenke& port) : port_(port) {}
-  void schreiben(const std::uint8_t* daten, std::size_t anzahl) override;
+  explicit ZeitSenke(PortSenke& port) : port_(port) {}
+  void senden(const Abstimmnachricht& nachricht) override;
+  void einrichten(int portIndex, std::int32_t baudrate) override {
+    port_.einrichten(portIndex, baudrate);
+  }
 
   std::chrono::steady_clock::time_point ersteSchreibung;
 
  private:
-  Bytesenke& port_;
+  PortSenke& port_;
 };
 
 // The real window (offscreen) after the real start-up, in a folder without
@@ -38,4 +40,4 @@ struct FensterLauf {
 };
 
 // The message the current dial frequency must produce.
-std::array<std::uint8_t, 5> erwarteteNachricht(const TForm1& form);
+std::array<std::uint8_t, 5> erwarteteNachricht(TForm1& form);

@@ -55,14 +55,14 @@ int main(int argc, char* argv[]) {
   ZeitSenke& port = lauf.zeit;
 
   // The floor under every figure: the same two writes, four bytes and one,
-  // straight to the port, until the fifth byte is readable at the pty master
-  // (the kernel's pty hand-over).
+  // straight to the pty slave, until the fifth byte is readable at the
+  // master (the kernel's pty hand-over).
   auto boden = [&] {
     const auto nachricht = erwarteteNachricht(form);
     std::uint32_t geschrieben = 0;
     const auto anfang = Uhr::now();
-    portSchreiben(vfoZustand.PortHandle, nachricht.data(), 4, geschrieben);
-    portSchreiben(vfoZustand.PortHandle, nachricht.data() + 4, 1, geschrieben);
+    portSchreiben(com2.slave(), nachricht.data(), 4, geschrieben);
+    portSchreiben(com2.slave(), nachricht.data() + 4, 1, geschrieben);
     com2.lesen(5);
     return Uhr::now() - anfang;
   };
@@ -119,9 +119,9 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < druecke; ++i) {
     unten.mikro.push_back(us(boden()));
     messen(taste, tasten);
-    const std::int32_t vorher = vfoZustand.Frequenz;
+    const std::int32_t vorher = form.abstimmung().zustand().Frequenz;
     messen(raste, rasten);
-    zehnerGedreht = zehnerGedreht && vfoZustand.Frequenz - vorher == 10;
+    zehnerGedreht = zehnerGedreht && form.abstimmung().zustand().Frequenz - vorher == 10;
   }
   for (Messung* m : {&unten, &tasten, &rasten}) {
     std::sort(m->mikro.begin(), m->mikro.end());
@@ -154,7 +154,7 @@ int main(int argc, char* argv[]) {
   // Far faster than the line: the newest message replaces those that have
   // not started, so the few that go out fit the pty's buffer.
   const long vorher = residentKiB();
-  for (int i = 0; i < befehle; ++i) form.abstimmung().Button1Click();
+  for (int i = 0; i < befehle; ++i) form.abstimmung().hoch();
   const long nachher = residentKiB();
   const auto draht = com2.alles(std::chrono::milliseconds(50));
   const auto soll = erwarteteNachricht(form);

@@ -22,7 +22,6 @@
 #include "settings/cfg_tabelle.h"
 #include "settings/ea_fehler.h"
 #include "settings/text_datei.h"
-#include "tuning/vfo_zustand.h"
 #include "zahl_modell.h"
 #include "zeilen_modell.h"
 
@@ -30,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Werte = std::array<std::int32_t, kCfgZeilenzahl>;
+using Werte = CfgWerte;
 
 // Lines read past the 19th, where the reader must find the file's further
 // lines and then nothing.
@@ -68,22 +67,6 @@ std::int32_t erwarteterWert(const std::optional<std::string>& zeile, std::int32_
 }
 
 void oeffnen(TextDatei& cfg) { pruefen(cfg.oeffnenLesen() == 0, "the scratch file opens"); }
-
-// The state the values stand for, written as the quit command writes it.
-std::string alsDatei(const Werte& w) {
-  VfoZustand z;
-  z.Frequenz = w[kCfgStartfrequenz];
-  z.Endfrequenz = w[kCfgEndfrequenz];
-  z.Taktfrequenz = w[kCfgTaktfrequenz];
-  z.Zwischenfrequenz = w[kCfgZwischenfrequenz];
-  for (std::size_t b = 0; b < z.Bandfrequenz.size(); ++b) {
-    z.Bandfrequenz[b] = w[kCfgBandfrequenz0 + b];
-  }
-  z.ZfEin = w[kCfgZfEin];
-  z.ZfAddition = w[kCfgZfAddition];
-  return cfgInhalt(z, w[kCfgComport] - 1, w[kCfgBandschalter], w[kCfgSchrittweite],
-                   w[kCfgDatenrate]);
-}
 
 }  // namespace
 
@@ -135,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (!lesung.vollstaendig) {
     bool abgelehnt = false;
     try {
-      cfgSchreiben(cfg, alsDatei(werte));
+      cfgSchreiben(cfg, cfgInhalt(werte));
     } catch (const EAFehler&) {
       abgelehnt = true;
     }
@@ -153,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // Whatever was read is written back and reads the same. The fallback of
   // each line here is the one value it cannot be, so a line that fails to
   // parse shows.
-  cfgSchreiben(cfg, alsDatei(werte));
+  cfgSchreiben(cfg, cfgInhalt(werte));
   oeffnen(cfg);
   for (std::size_t i = 0; i < kCfgZeilenzahl; ++i) {
     std::int32_t zurueck = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,12 +10,19 @@
 
 #include "serial/serial_port.h"
 
-// The port as the running program uses it. It takes the tuning messages in
-// the pieces the frequency output writes (four bytes, then 'P') and puts each
-// message on the line whole, never cut and never mixed with another.
+// One tuning message on the line: four word bytes and the command byte, ten
+// bit times each with start and stop bit.
+inline constexpr std::size_t kNachrichtLaenge = 5;
+inline constexpr int kBitsJeNachricht = 10 * static_cast<int>(kNachrichtLaenge);
+using Nachricht = std::array<std::uint8_t, kNachrichtLaenge>;
+
+// The port as the running program uses it. It owns the port's handle and
+// line settings, takes each tuning message whole and puts it on the line in
+// two writes, the four word bytes and then 'P', never cut and never mixed
+// with another.
 //
 // On POSIX no write waits for the line. A message that finds the line free
-// goes out at once from the caller, in the same two writes. One that comes
+// goes out at once from the caller. One that comes
 // while the line still carries the one before (counted from the speed, since
 // a pseudo-terminal cannot tell) or while the port takes no bytes waits in a
 // single place, where a newer message replaces it, and a thread of the
@@ -28,9 +36,7 @@
 // before.
 class Sendeleitung {
  public:
-  // handle, dcb and geschrieben are the state's port handle, line settings
-  // and count of the last write, kept up to date here.
-  Sendeleitung(PortHandleTyp& handle, PortDcbTyp& dcb, std::uint32_t& geschrieben);
+  Sendeleitung();
   ~Sendeleitung();
   Sendeleitung(const Sendeleitung&) = delete;
   Sendeleitung& operator=(const Sendeleitung&) = delete;
@@ -39,7 +45,7 @@ class Sendeleitung {
   // open is closed first.
   void einrichten(int portIndex, std::int32_t baudrate);
 
-  void schreiben(const std::uint8_t* daten, std::size_t anzahl);
+  void senden(const Nachricht& nachricht);
 
   struct Zustand {
     int portIndex = -1;
@@ -56,8 +62,3 @@ class Sendeleitung {
   struct Innen;
   std::unique_ptr<Innen> innen_;
 };
-
-// One tuning message on the line: four word bytes and the command byte, ten
-// bit times each with start and stop bit.
-inline constexpr std::size_t kNachrichtLaenge = 5;
-inline constexpr int kBitsJeNachricht = 10 * static_cast<int>(kNachrichtLaenge);

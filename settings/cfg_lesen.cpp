@@ -20,3 +20,11 @@ void read_cfg_line(TextDatei& datei, std::int32_t& ziel, std::int32_t vorgabe) {
   }
   ziel = zahlLesen(wert).value_or(vorgabe);
 }
+
+CfgWerte cfgLesen(TextDatei& datei) {
+  CfgWerte werte{};
+  for (std::size_t i = 0; i < kCfgZeilenzahl; ++i) {
+    read_cfg_line(datei, werte[i], kCfgZeilen[i].fallback);
+  }
+  return werte;
+}

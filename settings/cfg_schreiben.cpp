@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/cfg_schreiben.h"
 
-#include <array>
 #include <cstdint>
 
-#include "settings/cfg_tabelle.h"
 #include "settings/dateisystem.h"
 #include "settings/ea_fehler.h"
 
-std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
-                      int schrittIndex, int geschwindigkeitIndex) {
-  std::array<std::int32_t, kCfgZeilenzahl> werte{};
+CfgWerte cfgWerte(const VfoZustand& z, bool zfEin, int portIndex, int bandIndex,
+                  int schrittIndex, int geschwindigkeitIndex) {
+  CfgWerte werte{};
   werte[kCfgStartfrequenz] = z.Frequenz;
   werte[kCfgEndfrequenz] = z.Endfrequenz;
   werte[kCfgTaktfrequenz] = z.Taktfrequenz;
@@ -18,13 +16,16 @@ std::string cfgInhalt(const VfoZustand& z, int portIndex, int bandIndex,
   for (std::size_t b = 0; b < z.Bandfrequenz.size(); ++b) {
     werte[kCfgBandfrequenz0 + b] = z.Bandfrequenz[b];
   }
-  werte[kCfgZfEin] = z.ZfEin;
+  werte[kCfgZfEin] = zfEin ? 1 : 0;
   werte[kCfgZfAddition] = z.ZfAddition;
   werte[kCfgComport] = portIndex + 1;
   werte[kCfgBandschalter] = bandIndex;
   werte[kCfgSchrittweite] = schrittIndex;
   werte[kCfgDatenrate] = geschwindigkeitIndex;
+  return werte;
+}
 
+std::string cfgInhalt(const CfgWerte& werte) {
   std::string inhalt;
   for (std::size_t i = 0; i < kCfgZeilenzahl; ++i) {
     inhalt += kCfgZeilen[i].schluessel;

@@ -67,6 +67,9 @@ constexpr bool schluesselGleichLang(const std::array<CfgZeilenart, kCfgZeilenzah
 
 }  // namespace cfg_detail
 
+// What the file holds: the value of each line, in file order.
+using CfgWerte = std::array<std::int32_t, kCfgZeilenzahl>;
+
 inline constexpr std::array<CfgZeilenart, kCfgZeilenzahl> kCfgZeilen =
     cfg_detail::zeilenarten();
 static_assert(cfg_detail::schluesselGleichLang(kCfgZeilen),

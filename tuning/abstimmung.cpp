@@ -25,16 +25,13 @@ constexpr int kEinHertzIndex = 5;  // the 1 Hz step changes only the step
 }  // namespace
 
 void Abstimmung::frequenzausgabe(std::int32_t skala) {
-  const std::int32_t v = vfoFrequenz(skala, fenster_.zfEinrechnen(),
-                                     z_.ZfAddieren, z_.Zwischenfrequenz);
+  const std::int32_t v = vfoFrequenz(skala, zfEin_, z_.ZfAddieren, z_.Zwischenfrequenz);
   fenster_.vfoTextSetzen(vfoText(v));
   if (v > z_.Endfrequenz) {
     fenster_.ueberGrenzeMelden();
     return;
   }
-  const auto nachricht = abstimmnachricht(abstimmwort(v, z_.Taktfrequenz));
-  port_.schreiben(nachricht.data(), 4);
-  port_.schreiben(nachricht.data() + 4, 1);
+  port_.senden(abstimmnachricht(abstimmwort(v, z_.Taktfrequenz)));
 }
 
 void Abstimmung::skalaZeigen() { fenster_.skalaTextSetzen(skalaText(z_.Frequenz)); }
@@ -45,8 +42,29 @@ void Abstimmung::verstimmen(std::int32_t rasten, std::int32_t hertz) {
   frequenzausgabe(z_.Frequenz);
 }
 
-void Abstimmung::RG1wert() {
-  const int index = fenster_.schrittIndex();
+void Abstimmung::schrittWaehlen(int index) {
+  if (!schritt_.setzen(index)) return;
+  fenster_.auswahlZeigen(Gruppe::schritt, schritt_.index());
+  schrittUebernehmen();
+}
+
+void Abstimmung::bandWaehlen(int index) {
+  if (!band_.setzen(index)) return;
+  fenster_.auswahlZeigen(Gruppe::band, band_.index());
+  bandUebernehmen();
+  skalaZeigen();
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::zfSchalten(bool an) {
+  if (an == zfEin_) return;
+  zfEin_ = an;
+  fenster_.zfSchalterZeigen(an);
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::schrittUebernehmen() {
+  const int index = schritt_.index();
   if (index < 0 || index >= static_cast<int>(kSchritte.size())) return;
   z_.Schrittweite = kSchritte[static_cast<std::size_t>(index)].weite;
   if (index == kEinHertzIndex) return;
@@ -56,24 +74,18 @@ void Abstimmung::RG1wert() {
 }
 
 void Abstimmung::schrittMenue(int index) {
-  fenster_.schrittIndexSetzen(index);
-  RG1wert();
+  schrittWaehlen(index);
+  schrittUebernehmen();
 }
 
-void Abstimmung::RG2wert() {
-  const int band = fenster_.bandIndex();
+void Abstimmung::bandUebernehmen() {
+  const int band = band_.index();
   if (band < 0 || band >= static_cast<int>(kBaender.size())) return;
   z_.Frequenz = z_.Bandfrequenz[static_cast<std::size_t>(band)];
   z_.ZfAddieren = ((z_.ZfAddition >> band) & 1) != 0;
 }
 
-void Abstimmung::RadioGroup2Click() {
-  RG2wert();
-  skalaZeigen();
-  frequenzausgabe(z_.Frequenz);
-}
-
-void Abstimmung::Button3Click() {
+void Abstimmung::frequenzEingeben() {
   const std::string text = fenster_.eingabe(
       "Frequenz", "Frequenz in Hz eingeben!", std::to_string(z_.Frequenz));
   skalaSetzen(strToInt(text));
@@ -88,15 +100,14 @@ void Abstimmung::skalaSetzen(std::int32_t skala) {
 Frequenzbereich Abstimmung::abstimmbereich() const {
   if (z_.Taktfrequenz == 0) return {1, 0};
   // The offset of the VFO frequency from the dial, as frequenzausgabe forms it.
-  const std::int64_t versatz = vfoFrequenz(0, fenster_.zfEinrechnen(), z_.ZfAddieren,
-                                           z_.Zwischenfrequenz);
+  const std::int64_t versatz = vfoFrequenz(0, zfEin_, z_.ZfAddieren, z_.Zwischenfrequenz);
   // Dial and VFO frequency both stay within 0 .. 2^31-1, where the 32-bit sum
   // of frequenzausgabe cannot wrap.
   return {std::max<std::int64_t>(0, -versatz),
           std::min<std::int64_t>(INT32_MAX, std::int64_t{z_.Endfrequenz} - versatz)};
 }
 
-void Abstimmung::Button5Click() {
+void Abstimmung::zfEingeben() {
   const std::string text =
       fenster_.eingabe("Zwischenfrequenz", "Zwischenfrequenz in Hz eingeben!",
                        std::to_string(z_.Zwischenfrequenz));
@@ -104,5 +115,3 @@ void Abstimmung::Button5Click() {
   fenster_.zfKnopfTextSetzen(zfKnopfText(z_.Zwischenfrequenz));
   frequenzausgabe(z_.Frequenz);
 }
-
-void Abstimmung::CheckBox1Click() { frequenzausgabe(z_.Frequenz); }

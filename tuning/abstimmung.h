@@ -3,12 +3,11 @@
 
 #include <cstdint>
 
+#include "tuning/auswahl.h"
 #include "tuning/bedienfeld.h"
+#include "tuning/tabellen.h"
 #include "tuning/vfo_zustand.h"
 
-// The operator's tuning commands and the frequency output they end with.
-// Each command changes the state first, then the text it owns, then calls
-// frequenzausgabe.
 // Dial frequencies from von to bis, both included; empty when von > bis.
 struct Frequenzbereich {
   std::int64_t von;
@@ -16,10 +15,19 @@ struct Frequenzbereich {
   bool enthaelt(std::int64_t hz) const { return hz >= von && hz <= bis; }
 };
 
+// The operator's tuning commands and the frequency output they end with.
+// They own the tuning state, the step and band selections and the IF switch.
+// Each command changes the state first, then the text it owns, then calls
+// frequenzausgabe.
 class Abstimmung {
  public:
-  Abstimmung(VfoZustand& zustand, Bedienfeld& fenster, Bytesenke& port)
-      : z_(zustand), fenster_(fenster), port_(port) {}
+  Abstimmung(Bedienfeld& fenster, Bytesenke& port) : fenster_(fenster), port_(port) {}
+
+  VfoZustand& zustand() { return z_; }
+  const VfoZustand& zustand() const { return z_; }
+  int schrittIndex() const { return schritt_.index(); }
+  int bandIndex() const { return band_.index(); }
+  bool zfEin() const { return zfEin_; }
 
   // Shows the VFO text, checks the limit and sends the tuning message.
   void frequenzausgabe(std::int32_t skala);
@@ -29,28 +37,39 @@ class Abstimmung {
   void verstimmen(std::int32_t rasten, std::int32_t hertz);
   // Moves the dial by `rasten` steps of the selected step size.
   void schritte(std::int32_t rasten) { verstimmen(rasten, z_.Schrittweite); }
+  void hoch() { schritte(1); }
+  void runter() { schritte(-1); }
 
-  void Button1Click() { schritte(1); }   // Up
-  void Button2Click() { schritte(-1); }  // Down
-  void RG1wert();            // apply the selected step
-  void RadioGroup1Click() { RG1wert(); }
-  void schrittMenue(int index);  // N100kHz1Click .. N1Hz1Click
-  void RG2wert();            // apply the selected band
-  void RadioGroup2Click();
-  void Button3Click();       // frequency entry
+  // A selection made by the operator or the program: clamped, shown, and
+  // when it changed, its command runs (errors reach the caller).
+  void schrittWaehlen(int index);  // then schrittUebernehmen
+  void bandWaehlen(int index);     // then bandUebernehmen, dial text, output
+  void zfSchalten(bool an);        // then the output with the new state
+
+  // Applies the selected step: the dial rounded down to it, and sent (not for
+  // 1 Hz); nothing without a selection.
+  void schrittUebernehmen();
+  // The step menu's entries: select, then apply once more.
+  void schrittMenue(int index);
+  // Takes the selected band's preset and IF sign; nothing without a selection.
+  void bandUebernehmen();
+
+  void frequenzEingeben();  // the frequency entry dialog
+  void zfEingeben();        // the IF entry dialog
   // The dial frequency becomes skala: the entry's path, also for remote tuning.
   void skalaSetzen(std::int32_t skala);
   // The dial frequencies the generator can take as things stand: a VFO
   // frequency from 0 to Endfrequenz and a clock to form the word. Within it
   // skalaSetzen neither shows a message nor raises an error.
   Frequenzbereich abstimmbereich() const;
-  void Button5Click();       // IF entry
-  void CheckBox1Click();     // IF switched on or off
 
  private:
   void skalaZeigen();
 
-  VfoZustand& z_;
+  VfoZustand z_;
+  Auswahl schritt_{static_cast<int>(kSchritte.size()), -1};
+  Auswahl band_{static_cast<int>(kBaender.size()), -1};
+  bool zfEin_ = true;  // the check box starts checked
   Bedienfeld& fenster_;
   Bytesenke& port_;
 };

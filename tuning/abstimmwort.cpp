@@ -23,7 +23,7 @@ std::uint32_t abstimmwort(std::int32_t vfo, std::int32_t takt) {
   return static_cast<std::uint32_t>(gerundet);
 }
 
-std::array<std::uint8_t, 5> abstimmnachricht(std::uint32_t wort) {
+Abstimmnachricht abstimmnachricht(std::uint32_t wort) {
   return {static_cast<std::uint8_t>(wort), static_cast<std::uint8_t>(wort >> 8),
           static_cast<std::uint8_t>(wort >> 16),
           static_cast<std::uint8_t>(wort >> 24), kBefehlsbyte};

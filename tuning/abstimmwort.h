@@ -16,4 +16,5 @@ std::uint32_t abstimmwort(std::int32_t vfo, std::int32_t takt);
 
 // The five bytes on the wire: the word least significant byte first, then 'P'.
 inline constexpr std::uint8_t kBefehlsbyte = 0x50;
-std::array<std::uint8_t, 5> abstimmnachricht(std::uint32_t wort);
+using Abstimmnachricht = std::array<std::uint8_t, 5>;
+Abstimmnachricht abstimmnachricht(std::uint32_t wort);

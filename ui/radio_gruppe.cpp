@@ -25,9 +25,7 @@ int RadioGruppe::count() const { return static_cast<int>(knoepfe_->buttons().siz
 
 void RadioGruppe::setItemIndex(int index) {
   index = std::clamp(index, -1, count() - 1);
-  if (index == index_) return;
-  anhaken(index);
-  if (OnClick) OnClick();
+  if (index != index_) anhaken(index);
 }
 
 void RadioGruppe::anhaken(int index) {
@@ -48,7 +46,7 @@ void RadioGruppe::anhaken(int index) {
 void RadioGruppe::bedienerWahl(int index) {
   if (index == index_) return;
   index_ = index;
-  if (OnClick) imFehlerrahmen(window(), OnClick);
+  if (OnClick) imFehlerrahmen(window(), [this, index] { OnClick(index); });
 }
 
 void RadioGruppe::resizeEvent(QResizeEvent* event) {

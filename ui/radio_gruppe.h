@@ -9,9 +9,9 @@ class QButtonGroup;
 class QRadioButton;
 
 // A framed group of radio items in one column, spread evenly over its height.
-// The selection is an item index, -1 for none. Whenever the selection changes,
-// by the operator or by the program, OnClick runs once with the new index in
-// place; choosing the selected item again runs nothing.
+// It shows a selection, an item index or -1 for none. When the operator
+// chooses another item, OnClick runs with its index inside the window's
+// error boundary; choosing the selected item again runs nothing.
 class RadioGruppe : public QGroupBox {
   Q_OBJECT
 
@@ -19,14 +19,13 @@ class RadioGruppe : public QGroupBox {
   RadioGruppe(const QString& titel, const QStringList& eintraege, QWidget* parent = nullptr);
 
   int ItemIndex() const { return index_; }
-  // Clamps to -1 .. last item. Runs OnClick directly, so an error it raises
-  // reaches the caller.
+  // Shows the selection; clamps to -1 .. last item and runs nothing.
   void setItemIndex(int index);
 
   QRadioButton* item(int index) const;
   int count() const;
 
-  std::function<void()> OnClick;
+  std::function<void(int)> OnClick;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 #include "ui/tform1.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -21,7 +22,6 @@
 #include "ui/beschriftung.h"
 #include "ui/eingabedialog.h"
 #include "ui/fehlerrahmen.h"
-#include "ui/kontroll_kaestchen.h"
 #include "ui/meldungen.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
@@ -78,8 +78,8 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TForm1::TForm1(VfoZustand& zustand, Bytesenke& port, QWidget* parent)
-    : QMainWindow(parent), abstimmung_(zustand, *this, port) {
+TForm1::TForm1(Portanschluss& port, QWidget* parent)
+    : QMainWindow(parent), sitzung_(*this, port) {
   setWindowTitle(QStringLiteral("Form1"));
   // The 32-pixel icon of old, and larger ones for panels and task switchers.
   QIcon symbol(QStringLiteral(":/qwirp.ico"));
@@ -125,9 +125,9 @@ void TForm1::steuerelementeAnlegen() {
                        97);
   Button4 = knopf("&Quitt", flaeche, 624, 488, 113, 41);
   Button5 = knopf("&Zwischenfrequenz", flaeche, 48, 384, 113, 33);
-  CheckBox1 = new KontrollKaestchen(QStringLiteral("ZF-&Wert einrechnen"), flaeche);
+  CheckBox1 = new QCheckBox(QStringLiteral("ZF-&Wert einrechnen"), flaeche);
   CheckBox1->setGeometry(208, 392, 145, 17);
-  CheckBox1->QCheckBox::setChecked(true);  // design state, no command
+  CheckBox1->setChecked(true);
   // Right of the caption, centred on its text line.
   PortAnzeige = new PortLampe(RadioGroup3);
   const QFontMetrics masse = RadioGroup3->fontMetrics();
@@ -136,8 +136,7 @@ void TForm1::steuerelementeAnlegen() {
   RadioGroup4 = gruppe("Baudrate", texte(kGeschwindigkeiten, &Geschwindigkeit::beschriftung),
                        flaeche, 224, 440, 105, 97);
 
-  // Port and speed are only read (at start-up and when saving); start-up
-  // enables them.
+  // Port and speed take effect at the next start; start-up enables them.
   for (RadioGruppe* g : {RadioGroup3, RadioGroup4}) {
     g->setItemIndex(0);
     g->setEnabled(false);
@@ -185,41 +184,44 @@ void TForm1::menueAnlegen() {
 // Shortcuts keep QAction's default context, the window: they act while this
 // window is active, not while a dialog or message box is open.
 void TForm1::befehleVerbinden() {
-  const auto hoch = [this] { abstimmung_.Button1Click(); };
+  const auto hoch = [this] { Button1Click(); };
   verbinden(Button1, &QPushButton::clicked, hoch);
   verbinden(Up1, &QAction::triggered, hoch);
 
-  const auto runter = [this] { abstimmung_.Button2Click(); };
+  const auto runter = [this] { Button2Click(); };
   verbinden(Button2, &QPushButton::clicked, runter);
   verbinden(Down1, &QAction::triggered, runter);
 
-  const auto frequenz = [this] { abstimmung_.Button3Click(); };
+  const auto frequenz = [this] { Button3Click(); };
   verbinden(Button3, &QPushButton::clicked, frequenz);
   verbinden(Frequenz2, &QAction::triggered, frequenz);
 
-  const auto zf = [this] { abstimmung_.Button5Click(); };
+  const auto zf = [this] { Button5Click(); };
   verbinden(Button5, &QPushButton::clicked, zf);
   verbinden(Zwischenfrequenz1, &QAction::triggered, zf);
 
-  const auto ende = [this] { quitt(); };
+  const auto ende = [this] { Button4Click(); };
   verbinden(Button4, &QPushButton::clicked, ende);
   verbinden(Quit1, &QAction::triggered, ende);
   verbinden(Beenden1, &QAction::triggered, ende);
 
   const QAction* const schritte[] = {N100kHz1, N10kHz1, N1kHz1, N100Hz1, N10Hz1, N1Hz1};
   for (int k = 0; k < static_cast<int>(std::size(schritte)); ++k)
-    verbinden(schritte[k], &QAction::triggered, [this, k] { abstimmung_.schrittMenue(k); });
+    verbinden(schritte[k], &QAction::triggered, [this, k] { SchrittweiteClick(k); });
 
-  // Run directly when the program sets them, inside the boundary when the
-  // operator does (see RadioGruppe, KontrollKaestchen).
+  // clicked: the operator's changes only (mouse, space bar, the letter W).
+  verbinden(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
+
   // The mouse wheel over the dial: by the digit under the pointer, else by steps.
   new Skalenrad(GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
-    befehl([&] { stelle ? abstimmung_.verstimmen(rasten, *stelle) : abstimmung_.schritte(rasten); });
+    befehl([&] { stelle ? abstimmung().verstimmen(rasten, *stelle) : abstimmung().schritte(rasten); });
   });
 
-  RadioGroup1->OnClick = [this] { abstimmung_.RadioGroup1Click(); };
-  RadioGroup2->OnClick = [this] { abstimmung_.RadioGroup2Click(); };
-  CheckBox1->OnClick = [this] { abstimmung_.CheckBox1Click(); };
+  // The groups run these inside the error boundary themselves.
+  RadioGroup1->OnClick = [this](int index) { RadioGroup1Click(index); };
+  RadioGroup2->OnClick = [this](int index) { RadioGroup2Click(index); };
+  RadioGroup3->OnClick = [this](int index) { RadioGroup3Click(index); };
+  RadioGroup4->OnClick = [this](int index) { RadioGroup4Click(index); };
 }
 
 template <typename Quelle, typename Signal>
@@ -236,11 +238,45 @@ void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
 
 void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(this, handler); }
 
-void TForm1::quitt() {
-  if (beenden) beenden();
+void TForm1::FormCreate() {
+  move(1, 1);
+  sitzung_.starten();
 }
 
-bool TForm1::zfEinrechnen() const { return CheckBox1->isChecked(); }
+void TForm1::Button1Click() { abstimmung().hoch(); }
+
+void TForm1::Button2Click() { abstimmung().runter(); }
+
+void TForm1::Button3Click() { abstimmung().frequenzEingeben(); }
+
+void TForm1::Button4Click() {
+  sitzung_.speichern();
+  close();
+}
+
+void TForm1::Button5Click() { abstimmung().zfEingeben(); }
+
+void TForm1::CheckBox1Click() { abstimmung().zfSchalten(CheckBox1->isChecked()); }
+
+void TForm1::RadioGroup1Click(int index) { abstimmung().schrittWaehlen(index); }
+
+void TForm1::RadioGroup2Click(int index) { abstimmung().bandWaehlen(index); }
+
+void TForm1::RadioGroup3Click(int index) { sitzung_.portWaehlen(index); }
+
+void TForm1::RadioGroup4Click(int index) { sitzung_.geschwindigkeitWaehlen(index); }
+
+void TForm1::SchrittweiteClick(int index) { abstimmung().schrittMenue(index); }
+
+RadioGruppe* TForm1::gruppeVon(Gruppe g) const {
+  switch (g) {
+    case Gruppe::schritt: return RadioGroup1;
+    case Gruppe::band: return RadioGroup2;
+    case Gruppe::port: return RadioGroup3;
+    case Gruppe::geschwindigkeit: return RadioGroup4;
+  }
+  return nullptr;
+}
 
 void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(qt(text)); }
 
@@ -248,13 +284,15 @@ void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(qt(text));
 
 void TForm1::zfKnopfTextSetzen(const std::string& text) { Button5->setText(qt(text)); }
 
+void TForm1::titelSetzen(const std::string& text) { setWindowTitle(qt(text)); }
+
+void TForm1::auswahlZeigen(Gruppe g, int index) { gruppeVon(g)->setItemIndex(index); }
+
+void TForm1::gruppeFreigeben(Gruppe g) { gruppeVon(g)->setEnabled(true); }
+
+void TForm1::zfSchalterZeigen(bool an) { CheckBox1->setChecked(an); }
+
 void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(this); }
-
-int TForm1::schrittIndex() const { return RadioGroup1->ItemIndex(); }
-
-void TForm1::schrittIndexSetzen(int index) { RadioGroup1->setItemIndex(index); }
-
-int TForm1::bandIndex() const { return RadioGroup2->ItemIndex(); }
 
 std::string TForm1::eingabe(const std::string& titel, const std::string& frage,
                             const std::string& vorgabe) {

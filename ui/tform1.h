@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "tuning/abstimmung.h"
+#include "ablauf/portanschluss.h"
+#include "ablauf/sitzung.h"
 #include "tuning/bedienfeld.h"
-#include "tuning/vfo_zustand.h"
 
 class Beschriftung;
-class KontrollKaestchen;
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -19,36 +19,42 @@ class PortLampe;
 class QPushButton;
 class RadioGruppe;
 
-// The main window. It lays out the controls and the menu and connects each
-// trigger to its command in Abstimmung; it keeps no state of its own.
+// The main window. It lays out the controls and the menu and passes each
+// trigger to its command in the session; it keeps no state of its own.
 class TForm1 : public QMainWindow, public Bedienfeld {
   Q_OBJECT
 
  public:
-  TForm1(VfoZustand& zustand, Bytesenke& port, QWidget* parent = nullptr);
+  explicit TForm1(Portanschluss& port, QWidget* parent = nullptr);
 
-  Abstimmung& abstimmung() { return abstimmung_; }
+  Sitzung& sitzung() { return sitzung_; }
+  Abstimmung& abstimmung() { return sitzung_.abstimmung(); }
+
+  // Start-up: the window to the top-left corner, then the session's start.
+  // An error ends it where it is raised and reaches the caller.
+  void FormCreate();
 
   // Runs a handler as an operator's command: an error it raises is shown in
   // the error display and the program goes on.
   void befehl(const std::function<void()>& handler);
 
-  // The quit command, run by "&Quitt", "&Datei" -> "&Beenden" and Alt+F4.
-  std::function<void()> beenden;
+  // The quit command, run by "&Quitt", "&Datei" -> "&Beenden" and Alt+F4:
+  // save, then close. A failed save leaves the window open.
+  void Button4Click();
 
   // Adds "Gerät zuordnen ..." to the Port group's context menu; it runs wahl
   // as an operator's command.
   void geraeteWahlAnbieten(std::function<void()> wahl);
 
   // Bedienfeld
-  bool zfEinrechnen() const override;
   void skalaTextSetzen(const std::string& text) override;
   void vfoTextSetzen(const std::string& text) override;
   void zfKnopfTextSetzen(const std::string& text) override;
+  void titelSetzen(const std::string& text) override;
+  void auswahlZeigen(Gruppe gruppe, int index) override;
+  void gruppeFreigeben(Gruppe gruppe) override;
+  void zfSchalterZeigen(bool an) override;
   void ueberGrenzeMelden() override;
-  int schrittIndex() const override;
-  void schrittIndexSetzen(int index) override;
-  int bandIndex() const override;
   std::string eingabe(const std::string& titel, const std::string& frage,
                       const std::string& vorgabe) override;
 
@@ -64,7 +70,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   RadioGruppe* RadioGroup3;
   QPushButton* Button4;
   QPushButton* Button5;
-  KontrollKaestchen* CheckBox1;
+  QCheckBox* CheckBox1;
   RadioGruppe* RadioGroup4;
   QLabel* Image1;
   PortLampe* PortAnzeige;  // beside the Port group's caption
@@ -87,12 +93,24 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   QAction* GeraetZuordnen1 = nullptr;  // the Port group's context menu
 
  private:
+  // The handlers of the controls and menu entries.
+  void Button1Click();  // Up
+  void Button2Click();  // Down
+  void Button3Click();  // frequency entry
+  void Button5Click();  // IF entry
+  void CheckBox1Click();
+  void RadioGroup1Click(int index);
+  void RadioGroup2Click(int index);
+  void RadioGroup3Click(int index);
+  void RadioGroup4Click(int index);
+  void SchrittweiteClick(int index);  // N100kHz1Click .. N1Hz1Click
+
   void steuerelementeAnlegen();
   void menueAnlegen();
   void befehleVerbinden();
-  void quitt();
+  RadioGruppe* gruppeVon(Gruppe gruppe) const;
   template <typename Quelle, typename Signal>
   void verbinden(Quelle* quelle, Signal signal, std::function<void()> handler);
 
-  Abstimmung abstimmung_;
+  Sitzung sitzung_;
 };

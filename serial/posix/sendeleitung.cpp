@@ -18,13 +18,12 @@
 namespace {
 
 using Uhr = std::chrono::steady_clock;
-using Nachricht = std::array<std::uint8_t, kNachrichtLaenge>;
 
 // How often a lost port is tried again while it is away.
 constexpr auto kWiederversuch = std::chrono::milliseconds(250);
 
-// The word bytes go in one write and the command byte in a second, as the
-// frequency output writes them.
+// The word bytes go in one write and the command byte in a second: a
+// generator that acts on 'P' then finds the word complete when it arrives.
 constexpr std::size_t kWortLaenge = 4;
 
 bool offen(int fd) { return fd >= 0; }
@@ -35,20 +34,16 @@ bool weg(int fehler) { return fehler != EAGAIN && fehler != EWOULDBLOCK && fehle
 }  // namespace
 
 struct Sendeleitung::Innen {
-  Innen(PortHandleTyp& h, PortDcbTyp& d, std::uint32_t& g) : handle(h), dcb(d), geschrieben(g) {}
-
   // Everything below is guarded by m; the thread never holds it while it
   // waits.
-  PortHandleTyp& handle;
-  PortDcbTyp& dcb;
-  std::uint32_t& geschrieben;
+  PortHandleTyp handle = kKeinPort;
+  PortDcbTyp dcb{};
+  std::uint32_t geschrieben = 0;
   mutable std::mutex m;
   Zustand zustand;
   std::int32_t baudrate = 0;
   Uhr::duration nachrichtDauer{};
   Uhr::time_point frei{};   // when the line has carried what was written
-  Nachricht teil{};         // the message being handed over in pieces
-  std::size_t teilLaenge = 0;
   Nachricht letzte{};       // the newest complete message
   bool letzteDa = false;
   bool wartet = false;      // letzte has not been started
@@ -108,9 +103,9 @@ struct Sendeleitung::Innen {
     abschicken();
   }
 
-  // A complete message from the caller.
-  void fertig() {
-    letzte = teil;
+  // A message from the caller.
+  void fertig(const Nachricht& neu) {
+    letzte = neu;
     letzteDa = true;
     if (!offen(handle)) {
       wartet = verloren;
@@ -210,8 +205,7 @@ struct Sendeleitung::Innen {
   }
 };
 
-Sendeleitung::Sendeleitung(PortHandleTyp& handle, PortDcbTyp& dcb, std::uint32_t& geschrieben)
-    : innen_(std::make_unique<Innen>(handle, dcb, geschrieben)) {}
+Sendeleitung::Sendeleitung() : innen_(std::make_unique<Innen>()) {}
 
 // The port stays open, as it always did: the process end releases it.
 Sendeleitung::~Sendeleitung() {
@@ -247,16 +241,9 @@ void Sendeleitung::einrichten(int portIndex, std::int32_t baudrate) {
   i.faden = std::thread([&i] { i.lauf(); });
 }
 
-void Sendeleitung::schreiben(const std::uint8_t* daten, std::size_t anzahl) {
-  Innen& i = *innen_;
-  std::lock_guard<std::mutex> sperre(i.m);
-  for (std::size_t k = 0; k < anzahl; ++k) {
-    i.teil[i.teilLaenge++] = daten[k];
-    if (i.teilLaenge == kNachrichtLaenge) {
-      i.teilLaenge = 0;
-      i.fertig();
-    }
-  }
+void Sendeleitung::senden(const Nachricht& nachricht) {
+  std::lock_guard<std::mutex> sperre(innen_->m);
+  innen_->fertig(nachricht);
 }
 
 Sendeleitung::Zustand Sendeleitung::zustand() const {

@@ -4,15 +4,13 @@
 // Windows keeps the synchronous writes: the port is opened once and never
 // lost and found again.
 struct Sendeleitung::Innen {
-  Innen(PortHandleTyp& h, PortDcbTyp& d, std::uint32_t& g) : handle(h), dcb(d), geschrieben(g) {}
-  PortHandleTyp& handle;
-  PortDcbTyp& dcb;
-  std::uint32_t& geschrieben;
+  PortHandleTyp handle = kKeinPort;
+  PortDcbTyp dcb{};
+  std::uint32_t geschrieben = 0;
   Zustand zustand;
 };
 
-Sendeleitung::Sendeleitung(PortHandleTyp& handle, PortDcbTyp& dcb, std::uint32_t& geschrieben)
-    : innen_(std::make_unique<Innen>(handle, dcb, geschrieben)) {}
+Sendeleitung::Sendeleitung() : innen_(std::make_unique<Innen>()) {}
 
 Sendeleitung::~Sendeleitung() = default;
 
@@ -23,10 +21,11 @@ void Sendeleitung::einrichten(int portIndex, std::int32_t baudrate) {
   i.zustand.grund = portEinrichten(portIndex, baudrate, i.handle, i.dcb);
 }
 
-void Sendeleitung::schreiben(const std::uint8_t* daten, std::size_t anzahl) {
-  // Tuning messages come in pieces of four bytes and one, so the count fits.
-  // The result is ignored: the next tuning message carries the whole word again.
-  portSchreiben(innen_->handle, daten, static_cast<std::uint32_t>(anzahl), innen_->geschrieben);
+void Sendeleitung::senden(const Nachricht& nachricht) {
+  // The results are ignored: the next tuning message carries the whole word
+  // again.
+  portSchreiben(innen_->handle, nachricht.data(), 4, innen_->geschrieben);
+  portSchreiben(innen_->handle, nachricht.data() + 4, 1, innen_->geschrieben);
 }
 
 Sendeleitung::Zustand Sendeleitung::zustand() const { return innen_->zustand; }

@@ -357,7 +357,7 @@ TEST(Schreiber, KilledAtRandomLeavesTheOldOrTheNewFileWhole) {
   VfoZustand zustand;
   const auto inhalt = [&zustand](std::int32_t nummer) {
     zustand.Frequenz = nummer;
-    return cfgInhalt(zustand, 1, 3, 3, 0);
+    return cfgInhalt(cfgWerte(zustand, true, 1, 3, 3, 0));
   };
   TextDatei datei;
   datei.zuweisen(cfg.string());

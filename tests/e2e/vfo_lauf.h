@@ -23,6 +23,8 @@ class PtyPaar {
 
   const std::string& slavePfad() const { return slavePfad_; }
   int master() const { return master_; }
+  // The test's own descriptor of the slave, open for the pair's life.
+  int slave() const { return slave_; }
   // The line speed the program set on the slave, in bit/s.
   int geschwindigkeit() const;
   // Closing the master hangs the slave up, as pulling a USB adapter does.

@@ -11,19 +11,18 @@
 #include "tuning/vfo_zustand.h"
 #include "tuning/vorgaben.h"
 
-// The built-in defaults with the dial at 14 MHz and the IF on ...
+// The built-in defaults with the dial at 14 MHz ...
 inline void beispielZustand(VfoZustand& z) {
   z.Frequenz = kVorgabeFrequenz;
   z.Endfrequenz = kVorgabeEndfrequenz;
   z.Taktfrequenz = kVorgabeTaktfrequenz;
   z.Zwischenfrequenz = kVorgabeZwischenfrequenz;
   for (std::size_t b = 0; b < kBaender.size(); ++b) z.Bandfrequenz[b] = kBaender[b].vorgabe;
-  z.ZfEin = 1;
   z.ZfAddition = kVorgabeZfAddition;
 }
 
-// ... with COM2, 30 m, 100 Hz and 9600 bit/s selected give this file of
-// 488 bytes.
+// ... with the IF on and COM2, 30 m, 100 Hz and 9600 bit/s selected give this
+// file of 488 bytes.
 inline const std::string kBeispielCfg =
     "Startfrequenz    =14000000\r\n"
     "Endfrequenz      =35000000\r\n"
@@ -45,23 +44,21 @@ inline const std::string kBeispielCfg =
     "Schrittweite     =3\r\n"
     "Datenrate        =0\r\n";
 
-// The window as the frequency output alone sees it: the IF check box, and a
-// count of over-limit messages; everything else does nothing.
+// A window that counts over-limit messages and shows nothing else.
 class StillesFenster final : public Bedienfeld {
  public:
-  bool zfEinrechnen() const override { return zfHaken; }
   void skalaTextSetzen(const std::string&) override {}
   void vfoTextSetzen(const std::string&) override {}
   void zfKnopfTextSetzen(const std::string&) override {}
+  void titelSetzen(const std::string&) override {}
+  void auswahlZeigen(Gruppe, int) override {}
+  void gruppeFreigeben(Gruppe) override {}
+  void zfSchalterZeigen(bool) override {}
   void ueberGrenzeMelden() override { ++meldungen; }
-  int schrittIndex() const override { return -1; }
-  void schrittIndexSetzen(int) override {}
-  int bandIndex() const override { return -1; }
   std::string eingabe(const std::string&, const std::string&,
                       const std::string& vorgabe) override {
     return vorgabe;
   }
 
-  bool zfHaken = true;
   int meldungen = 0;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tuning/port_senke.h"
+#include "ablauf/port_senke.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,13 @@ class PortSenkeTest : public ::testing::Test {
     z.Zwischenfrequenz = 9000000;
   }
   // No port chosen closes the one the line had open.
-  ~PortSenkeTest() override { senke.leitung().einrichten(-1, 9600); }
+  ~PortSenkeTest() override { senke.einrichten(-1, 9600); }
 
   PtyPorts ptys;
-  VfoZustand z;
   StillesFenster fenster;
-  PortSenke senke{z};
-  Abstimmung abstimmung{z, fenster, senke};
+  PortSenke senke;
+  Abstimmung abstimmung{fenster, senke};
+  VfoZustand& z = abstimmung.zustand();
 };
 
 struct Ausgabe {
@@ -43,8 +43,8 @@ struct Ausgabe {
 // Each message comes after the line has carried the one before; faster ones
 // are the sender's own tests.
 TEST_F(PortSenkeTest, TuningMessagesReachTheLineInOrderAndUnchanged) {
-  senke.leitung().einrichten(1, 9600);
-  ASSERT_GE(z.PortHandle, 0);
+  senke.einrichten(1, 9600);
+  ASSERT_EQ(senke.leitung().zustand().grund, PortGrund::offen);
 
   const Ausgabe ausgaben[] = {
       {true, false, 14000000, {0xCD, 0xCC, 0xCC, 0x0C, 0x50}},
@@ -56,7 +56,12 @@ TEST_F(PortSenkeTest, TuningMessagesReachTheLineInOrderAndUnchanged) {
   };
   Bytes erwartet;
   for (const Ausgabe& a : ausgaben) {
-    fenster.zfHaken = a.zfHaken;
+    if (a.zfHaken != abstimmung.zfEin()) {
+      // The switch sends the dial's message, 0 Hz, at once.
+      abstimmung.zfSchalten(a.zfHaken);
+      erwartet.insert(erwartet.end(), {0x00, 0x00, 0x00, 0x00, 0x50});
+      std::this_thread::sleep_for(std::chrono::milliseconds(6));
+    }
     z.ZfAddieren = a.zfAddieren;
     abstimmung.frequenzausgabe(a.skala);
     erwartet.insert(erwartet.end(), a.aufDemDraht.begin(), a.aufDemDraht.end());
@@ -65,13 +70,11 @@ TEST_F(PortSenkeTest, TuningMessagesReachTheLineInOrderAndUnchanged) {
 
   EXPECT_EQ(ptys[1].lesen(erwartet.size()), erwartet);
   EXPECT_TRUE(ptys[1].nichtsAngekommen());
-  EXPECT_EQ(z.BytesGeschrieben, 1u);  // the command byte goes on its own
 }
 
 TEST_F(PortSenkeTest, MessagesBeforeThePortIsOpenGoNowhere) {
   abstimmung.frequenzausgabe(14000000);
-  EXPECT_EQ(z.PortHandle, kKeinPort);
-  EXPECT_EQ(z.BytesGeschrieben, 0u);
+  EXPECT_EQ(senke.leitung().zustand().grund, PortGrund::keinerGewaehlt);
   for (const Pty& pty : ptys) EXPECT_TRUE(pty.nichtsAngekommen());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdio>
@@ -72,8 +73,9 @@ class SendeleitungTest : public ::testing::Test {
 
   void senden(std::uint32_t n) {
     const Bytes m = nachricht(n);
-    leitung->schreiben(m.data(), 4);
-    leitung->schreiben(m.data() + 4, 1);
+    Nachricht ganz;
+    std::copy(m.begin(), m.end(), ganz.begin());
+    leitung->senden(ganz);
   }
 
   // Waits until the line has reported its n-th change.
@@ -94,11 +96,7 @@ class SendeleitungTest : public ::testing::Test {
   }
 
   std::unique_ptr<Pty> pty;
-  PortHandleTyp handle = kKeinPort;
-  termios dcb{};
-  std::uint32_t geschrieben = 0;
-  std::unique_ptr<Sendeleitung> leitung =
-      std::make_unique<Sendeleitung>(handle, dcb, geschrieben);
+  std::unique_ptr<Sendeleitung> leitung = std::make_unique<Sendeleitung>();
 
  private:
   std::array<std::string, kAnzahlPorts> alt_;
@@ -108,15 +106,12 @@ class SendeleitungTest : public ::testing::Test {
   int aenderungen_ = 0;
 };
 
-TEST_F(SendeleitungTest, MessageOnAFreeLineIsWrittenBeforeTheCallReturns) {
+TEST_F(SendeleitungTest, MessageOnAFreeLineGoesOutWhole) {
   leitung->einrichten(1, 9600);
   ASSERT_EQ(leitung->zustand().grund, PortGrund::offen);
   senden(7);
-  // The caller's own writes: the count of the second one, the command byte
-  // alone, is there when the call returns. (The pty hands the bytes to its
-  // master a moment later.)
-  EXPECT_EQ(geschrieben, 1u);
   EXPECT_EQ(pty->lesen(5), nachricht(7));
+  EXPECT_TRUE(pty->nichtsAngekommen());
 }
 
 // Commands far faster than 9600 bit/s carry: the first goes out at once, the
@@ -190,7 +185,6 @@ TEST_F(SendeleitungTest, PulledOutAndPluggedBackTheLastMessageGoesOutWithoutAWri
   pty->masterSchliessen();
   ASSERT_TRUE(aenderung(1));
   EXPECT_EQ(leitung->zustand().grund, PortGrund::antwortetNicht);
-  EXPECT_EQ(handle, kPortFehler);
   senden(2);  // while it is away
 
   einstecken();
@@ -218,9 +212,7 @@ TEST_F(SendeleitungTest, EndingWithAMessageWaitingDoesNotHang) {
   ::alarm(30);
   leitung.reset();
   ::alarm(0);
-  ::close(handle);
-  handle = kKeinPort;
-  leitung = std::make_unique<Sendeleitung>(handle, dcb, geschrieben);
+  leitung = std::make_unique<Sendeleitung>();
 }
 
 }  // namespace

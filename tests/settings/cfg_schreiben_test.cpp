@@ -49,7 +49,7 @@ TEST(CfgInhalt, TheBuiltInStateGivesTheFileOf488Bytes) {
   beispielZustand(z);
   const std::string& erwartet = kBeispielCfg;
   ASSERT_EQ(erwartet.size(), 488u);
-  EXPECT_EQ(cfgInhalt(z, 1, 3, 3, 0), erwartet);
+  EXPECT_EQ(cfgInhalt(cfgWerte(z, true, 1, 3, 3, 0)), erwartet);
 }
 
 // Every line is written so that reading it gives back the same value, for
@@ -57,13 +57,11 @@ TEST(CfgInhalt, TheBuiltInStateGivesTheFileOf488Bytes) {
 TEST(CfgInhalt, EveryValueReadsBackUnchanged) {
   using G = std::numeric_limits<std::int32_t>;
   for (const std::int32_t v : {G::min(), G::min() + 1, -1, 0, 1, 9, 10, G::max()}) {
-    VfoZustand z;
-    z.Frequenz = z.Endfrequenz = z.Taktfrequenz = z.Zwischenfrequenz = v;
-    z.Bandfrequenz.fill(v);
-    z.ZfEin = z.ZfAddition = v;
+    CfgWerte werte;
+    werte.fill(v);
 
     Testordner ordner;
-    schreiben(ordner.cfg(), cfgInhalt(z, -1, v, v, v));
+    schreiben(ordner.cfg(), cfgInhalt(werte));
 
     TextDatei cfg;
     cfg.zuweisen(ordner.cfg().string());
@@ -73,10 +71,7 @@ TEST(CfgInhalt, EveryValueReadsBackUnchanged) {
       // A fallback that no line can be mistaken for.
       read_cfg_line(cfg, gelesen[i], v == 4711 ? 4712 : 4711);
     }
-    std::array<std::int32_t, kCfgZeilenzahl> erwartet;
-    erwartet.fill(v);
-    erwartet[kCfgComport] = 0;
-    EXPECT_EQ(gelesen, erwartet) << v;
+    EXPECT_EQ(gelesen, werte) << v;
   }
 }
 

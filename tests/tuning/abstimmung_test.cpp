@@ -18,30 +18,25 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A window without widgets: it keeps the texts and selections, and its step
-// group runs the click handler when the program changes the selection.
+// A window without widgets: it keeps the texts and selections it is shown.
 class FensterAttrappe : public Bedienfeld {
  public:
-  bool zfEinrechnen() const override { return zfHaken; }
   void skalaTextSetzen(const std::string& t) override { skala = t; }
   void vfoTextSetzen(const std::string& t) override { vfo = t; }
   void zfKnopfTextSetzen(const std::string& t) override { zfKnopf = t; }
-  void ueberGrenzeMelden() override { ++meldungen; }
-  int schrittIndex() const override { return schritt; }
-  void schrittIndexSetzen(int index) override {
-    index = std::clamp(index, -1, 5);
-    if (index == schritt) return;
-    schritt = index;
-    abstimmung->RadioGroup1Click();
+  void titelSetzen(const std::string&) override {}
+  void auswahlZeigen(Gruppe gruppe, int index) override {
+    (gruppe == Gruppe::schritt ? schritt : band) = index;
   }
-  int bandIndex() const override { return band; }
+  void gruppeFreigeben(Gruppe) override {}
+  void zfSchalterZeigen(bool an) override { zfHaken = an; }
+  void ueberGrenzeMelden() override { ++meldungen; }
   std::string eingabe(const std::string& titel, const std::string& frage,
                       const std::string& vorgabe) override {
     letzterDialog = titel + "|" + frage + "|" + vorgabe;
     return antwort.value_or(vorgabe);  // nullopt: cancelled
   }
 
-  Abstimmung* abstimmung = nullptr;
   bool zfHaken = true;
   int schritt = -1;
   int band = -1;
@@ -52,19 +47,14 @@ class FensterAttrappe : public Bedienfeld {
 
 class PortAttrappe : public Bytesenke {
  public:
-  void schreiben(const std::uint8_t* daten, std::size_t anzahl) override {
-    groessen.push_back(anzahl);
-    bytes.insert(bytes.end(), daten, daten + anzahl);
-  }
+  void senden(const Abstimmnachricht& n) override { bytes.insert(bytes.end(), n.begin(), n.end()); }
   int nachrichten() const { return static_cast<int>(bytes.size() / 5); }
-  std::vector<std::size_t> groessen;
   Bytes bytes;
 };
 
 class AbstimmungTest : public ::testing::Test {
  protected:
   AbstimmungTest() {
-    fenster.abstimmung = &abstimmung;
     z.Endfrequenz = 35000000;
     z.Taktfrequenz = 100000000;
     z.Zwischenfrequenz = 9000000;
@@ -72,21 +62,27 @@ class AbstimmungTest : public ::testing::Test {
     z.ZfAddition = 15;
   }
 
-  VfoZustand z;
+  // The IF switch set beforehand, its output not counted.
+  void zfVorher(bool an) {
+    abstimmung.zfSchalten(an);
+    port.bytes.clear();
+    fenster.meldungen = 0;
+  }
+
   FensterAttrappe fenster;
   PortAttrappe port;
-  Abstimmung abstimmung{z, fenster, port};
+  Abstimmung abstimmung{fenster, port};
+  VfoZustand& z = abstimmung.zustand();
 };
 
 TEST_F(AbstimmungTest, OutputWritesWordThenCommandByteAndShowsVfo) {
   abstimmung.frequenzausgabe(14000000);
   EXPECT_EQ(port.bytes, (Bytes{0xCD, 0xCC, 0xCC, 0x0C, 0x50}));
-  EXPECT_EQ(port.groessen, (std::vector<std::size_t>{4, 1}));
   EXPECT_EQ(fenster.vfo, "VFO = 5.000.000 Hz");
 }
 
 TEST_F(AbstimmungTest, OverTheLimitShowsTheFrequencyAndSendsNothing) {
-  fenster.zfHaken = false;
+  zfVorher(false);
   abstimmung.frequenzausgabe(35000000);
   EXPECT_EQ(port.nachrichten(), 1);
   abstimmung.frequenzausgabe(35000001);
@@ -103,14 +99,14 @@ TEST_F(AbstimmungTest, ClockZeroRaisesAfterTheVfoTextAndSendsNothing) {
 }
 
 TEST_F(AbstimmungTest, UpAndDownStepAndWrap) {
-  fenster.zfHaken = false;
+  zfVorher(false);
   z.Frequenz = 50;
   z.Schrittweite = 100;
-  abstimmung.Button2Click();
+  abstimmung.runter();
   EXPECT_EQ(z.Frequenz, -50);
   EXPECT_EQ(fenster.skala, "-50 Hz");
   z.Frequenz = 2147483600;
-  abstimmung.Button1Click();
+  abstimmung.hoch();
   EXPECT_EQ(z.Frequenz, -2147483596);
   EXPECT_EQ(port.nachrichten(), 2);
 }
@@ -132,7 +128,7 @@ TEST_F(AbstimmungTest, TurningByNotchesWrapsLikeUpAndDown) {
       {0, 3, 1000000000, -1294967296, "-1294.967.296 Hz"},  // 3e9 modulo 2^32
       {5, 2, -2147483647 - 1, 5, "5 Hz"},
   };
-  fenster.zfHaken = false;
+  zfVorher(false);
   z.Endfrequenz = 2147483647;
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.von) + " by " + std::to_string(f.rasten) + " x " +
@@ -162,10 +158,11 @@ TEST_F(AbstimmungTest, StepChoiceRoundsTowardZero) {
       {14123456, 2, 14123000}, {14123456, 4, 14123450}, {14000000, 3, 14000000},
   };
   for (const auto& f : faelle) {
+    abstimmung.schrittWaehlen(-1);
     z.Frequenz = f.vorher;
-    fenster.schritt = f.schritt;
     const int vorher = port.nachrichten();
-    abstimmung.RG1wert();
+    abstimmung.schrittWaehlen(f.schritt);
+    EXPECT_EQ(fenster.schritt, f.schritt);
     EXPECT_EQ(z.Frequenz, f.nachher) << f.vorher;
     EXPECT_EQ(z.Schrittweite, kSchritte[static_cast<std::size_t>(f.schritt)].weite);
     EXPECT_EQ(port.nachrichten(), vorher + 1);
@@ -175,8 +172,7 @@ TEST_F(AbstimmungTest, StepChoiceRoundsTowardZero) {
 TEST_F(AbstimmungTest, OneHertzStepAndNoSelectionChangeOnlyTheStep) {
   z.Frequenz = 14000050;
   fenster.skala = "unchanged";
-  fenster.schritt = -1;
-  abstimmung.RG1wert();
+  abstimmung.schrittUebernehmen();
   EXPECT_EQ(z.Schrittweite, 0);
   abstimmung.schrittMenue(5);
   abstimmung.schrittMenue(5);
@@ -187,10 +183,10 @@ TEST_F(AbstimmungTest, OneHertzStepAndNoSelectionChangeOnlyTheStep) {
 }
 
 TEST_F(AbstimmungTest, StepMenuSendsTwiceOnChangeOnceWhenAlreadySelected) {
+  abstimmung.schrittWaehlen(0);
+  port.bytes.clear();
   z.Frequenz = 18068000;
-  fenster.schritt = 0;
-  z.Schrittweite = 100000;
-  abstimmung.Button1Click();
+  abstimmung.hoch();
   EXPECT_EQ(z.Frequenz, 18168000);
   abstimmung.schrittMenue(0);  // already selected
   EXPECT_EQ(z.Frequenz, 18100000);
@@ -210,33 +206,38 @@ TEST_F(AbstimmungTest, BandChoiceTakesPresetAndIfSignFromMask) {
       {15, 3, true}, {15, 4, false}, {15, 0, true}, {256, 8, true},
       {256, 7, false}, {256, 0, false}, {1 << 9, 8, false},
   };
+  z.Endfrequenz = 40000000;
   for (const auto& f : faelle) {
+    abstimmung.bandWaehlen(-1);
     z.ZfAddition = f.maske;
-    fenster.band = f.band;
-    abstimmung.RadioGroup2Click();
+    const int vorher = port.nachrichten();
+    abstimmung.bandWaehlen(f.band);
+    EXPECT_EQ(fenster.band, f.band);
     EXPECT_EQ(z.ZfAddieren, f.addieren) << f.maske << " " << f.band;
     EXPECT_EQ(z.Frequenz, kBaender[static_cast<std::size_t>(f.band)].vorgabe);
+    EXPECT_EQ(fenster.skala, skalaText(z.Frequenz));
+    EXPECT_EQ(port.nachrichten(), vorher + 1);
   }
-  fenster.band = -1;
+  abstimmung.bandWaehlen(-1);
   z.Frequenz = 1;
-  abstimmung.RG2wert();
+  abstimmung.bandUebernehmen();
   EXPECT_EQ(z.Frequenz, 1);
 }
 
 TEST_F(AbstimmungTest, FrequencyEntryAcceptedCancelledAndRejected) {
   z.Frequenz = 14000000;
   fenster.antwort = " 7000000";
-  abstimmung.Button3Click();
+  abstimmung.frequenzEingeben();
   EXPECT_EQ(fenster.letzterDialog, "Frequenz|Frequenz in Hz eingeben!|14000000");
   EXPECT_EQ(z.Frequenz, 7000000);
   EXPECT_EQ(fenster.skala, "7.000.000 Hz");
 
   fenster.antwort.reset();  // cancelled: the same value is sent again
-  abstimmung.Button3Click();
+  abstimmung.frequenzEingeben();
   EXPECT_EQ(port.nachrichten(), 2);
 
   fenster.antwort = "7.000.000";
-  EXPECT_THROW(abstimmung.Button3Click(), EKonvertierung);
+  EXPECT_THROW(abstimmung.frequenzEingeben(), EKonvertierung);
   EXPECT_EQ(z.Frequenz, 7000000);
   EXPECT_EQ(port.nachrichten(), 2);
 }
@@ -245,7 +246,7 @@ TEST_F(AbstimmungTest, IfEntrySetsCaptionAndLeavesTheDial) {
   z.Frequenz = 14000000;
   fenster.skala = "dial";
   fenster.antwort = "$895440";
-  abstimmung.Button5Click();
+  abstimmung.zfEingeben();
   EXPECT_EQ(fenster.letzterDialog,
             "Zwischenfrequenz|Zwischenfrequenz in Hz eingeben!|9000000");
   EXPECT_EQ(z.Zwischenfrequenz, 9000000);
@@ -254,11 +255,30 @@ TEST_F(AbstimmungTest, IfEntrySetsCaptionAndLeavesTheDial) {
   EXPECT_EQ(port.nachrichten(), 1);
 }
 
-TEST_F(AbstimmungTest, CheckBoxSendsWithItsNewState) {
+TEST_F(AbstimmungTest, IfSwitchSendsWithItsNewStateOnlyWhenItChanges) {
   z.Frequenz = 14000000;
-  fenster.zfHaken = false;
-  abstimmung.CheckBox1Click();
+  abstimmung.zfSchalten(true);
+  EXPECT_TRUE(port.bytes.empty());
+  abstimmung.zfSchalten(false);
+  EXPECT_FALSE(fenster.zfHaken);
   EXPECT_EQ(port.bytes, (Bytes{0x3D, 0x0A, 0xD7, 0x23, 0x50}));
+}
+
+// Selections clamp to the table, and only a change runs the command.
+TEST_F(AbstimmungTest, SelectionsClampAndRunOnlyOnChange) {
+  z.Frequenz = 14123456;
+  abstimmung.schrittWaehlen(99);
+  EXPECT_EQ(abstimmung.schrittIndex(), 5);
+  EXPECT_EQ(fenster.schritt, 5);
+  EXPECT_EQ(z.Schrittweite, 1);
+  abstimmung.bandWaehlen(-7);
+  EXPECT_EQ(abstimmung.bandIndex(), -1);
+  EXPECT_TRUE(port.bytes.empty());
+  abstimmung.bandWaehlen(42);
+  EXPECT_EQ(abstimmung.bandIndex(), 8);
+  EXPECT_EQ(port.nachrichten(), 1);
+  abstimmung.bandWaehlen(8);
+  EXPECT_EQ(port.nachrichten(), 1);
 }
 
 }  // namespace
@@ -283,7 +303,7 @@ TEST_F(AbstimmungTest, TuningRangeFollowsIfLimitAndClock) {
       {false, false, 100000000, 2147483647, 0, 2147483647},
   };
   for (const Fall& f : faelle) {
-    fenster.zfHaken = f.zfHaken;
+    zfVorher(f.zfHaken);
     z.ZfAddieren = f.zfAddieren;
     z.Taktfrequenz = f.takt;
     z.Endfrequenz = f.ende;

@@ -8,12 +8,7 @@
 
 #include "dialoge.h"
 #include "tuning/abstimmwort.h"
-#include "tuning/frequenztext.h"
-#include "tuning/tabellen.h"
-#include "tuning/vorgaben.h"
 #include "ui/beschriftung.h"
-#include "ui/kontroll_kaestchen.h"
-#include "ui/radio_gruppe.h"
 
 std::vector<Nachricht> Aufzeichnung::nachrichten() const {
   EXPECT_EQ(bytes.size() % 5, 0u) << "a message was cut short";
@@ -23,32 +18,23 @@ std::vector<Nachricht> Aufzeichnung::nachrichten() const {
   return liste;
 }
 
+bool SchliessenZaehler::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::Close) return false;
+  ++anzahl;
+  event->ignore();  // a close event that is not accepted keeps the window
+  return true;
+}
+
 FensterTest::FensterTest() {
-  z.Frequenz = kVorgabeFrequenz;
-  z.Endfrequenz = kVorgabeEndfrequenz;
-  z.Taktfrequenz = kVorgabeTaktfrequenz;
-  z.Zwischenfrequenz = kVorgabeZwischenfrequenz;
-  for (std::size_t b = 0; b < kBaender.size(); ++b) z.Bandfrequenz[b] = kBaender[b].vorgabe;
-  z.ZfEin = kVorgabeZfEin;
-  fenster.CheckBox1->setChecked(true);
-  fenster.RadioGroup1->setItemIndex(kVorgabeSchrittIndex);
-  fenster.RadioGroup2->setItemIndex(kVorgabeBandIndex);
-  fenster.RadioGroup3->setItemIndex(kVorgabePortIndex);
-  fenster.RadioGroup4->setItemIndex(kVorgabeGeschwindigkeitIndex);
-  z.Schrittweite = kVorgabeSchrittweite;
-  z.ZfAddieren = kVorgabeZfAddieren;
-  z.ZfAddition = kVorgabeZfAddition;
-  fenster.skalaTextSetzen(skalaText(z.Frequenz));
-  fenster.zfKnopfTextSetzen(zfKnopfText(z.Zwischenfrequenz));
-  fenster.RadioGroup3->setEnabled(true);
-  fenster.RadioGroup4->setEnabled(true);
-  fenster.abstimmung().frequenzausgabe(z.Frequenz);
-  fenster.beenden = [this] { ++beendet; };
+  fenster.sitzung().starten(cfg);
+  fenster.installEventFilter(&schliessZaehler);
 
   fenster.show();
   EXPECT_TRUE(aktivieren(&fenster));
   port.bytes.clear();
 }
+
+FensterTest::~FensterTest() { fenster.removeEventFilter(&schliessZaehler); }
 
 void FensterTest::taste(int taste, Qt::KeyboardModifiers mod) {
   // Where the keyboard goes: an open menu, else the focus.

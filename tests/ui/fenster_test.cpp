@@ -17,13 +17,12 @@
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"
-#include "ui/kontroll_kaestchen.h"
 #include "ui/radio_gruppe.h"
 
 namespace {
 
 using Nachrichten = std::vector<Nachricht>;
-constexpr std::int32_t kZf = 9000000;  // subtracted on 30 m at start-up
+constexpr std::int32_t kZf = 9000000;  // added on 30 m, subtracted on 17 m and 20 m
 
 TEST_F(FensterTest, UpAndDownFromButtonsMenuAndKeys) {
   struct Fall {
@@ -34,14 +33,14 @@ TEST_F(FensterTest, UpAndDownFromButtonsMenuAndKeys) {
     const char* vfo;
   };
   const Fall faelle[] = {
-      {"F3", [&] { taste(Qt::Key_F3); }, 10100100, "10.100.100 Hz", "VFO = 1.100.100 Hz"},
-      {"F4", [&] { taste(Qt::Key_F4); }, 10100000, "10.100.000 Hz", "VFO = 1.100.000 Hz"},
-      {"Button2", [&] { klicken(fenster.Button2); }, 10099900, "10.099.900 Hz", "VFO = 1.099.900 Hz"},
-      {"Button1", [&] { klicken(fenster.Button1); }, 10100000, "10.100.000 Hz", "VFO = 1.100.000 Hz"},
+      {"F3", [&] { taste(Qt::Key_F3); }, 10100100, "10.100.100 Hz", "VFO = 19.100.100 Hz"},
+      {"F4", [&] { taste(Qt::Key_F4); }, 10100000, "10.100.000 Hz", "VFO = 19.100.000 Hz"},
+      {"Button2", [&] { klicken(fenster.Button2); }, 10099900, "10.099.900 Hz", "VFO = 19.099.900 Hz"},
+      {"Button1", [&] { klicken(fenster.Button1); }, 10100000, "10.100.000 Hz", "VFO = 19.100.000 Hz"},
       {"menu Up", [&] { menueWahl(fenster.Frequenz1, fenster.Up1); }, 10100100, "10.100.100 Hz",
-       "VFO = 1.100.100 Hz"},
+       "VFO = 19.100.100 Hz"},
       {"menu Down", [&] { menueWahl(fenster.Frequenz1, fenster.Down1); }, 10100000, "10.100.000 Hz",
-       "VFO = 1.100.000 Hz"},
+       "VFO = 19.100.000 Hz"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.wie);
@@ -50,7 +49,7 @@ TEST_F(FensterTest, UpAndDownFromButtonsMenuAndKeys) {
     EXPECT_EQ(z.Frequenz, f.frequenz);
     EXPECT_EQ(skala(), f.skala);
     EXPECT_EQ(vfo(), f.vfo);
-    EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(f.frequenz - kZf)});
+    EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(f.frequenz + kZf)});
   }
 }
 
@@ -75,7 +74,7 @@ TEST_F(FensterTest, StepKeysRoundAndSendTwiceOnAChangeOnceOtherwise) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString() + " from " + std::to_string(f.von));
-    fenster.RadioGroup1->setItemIndex(f.vonSchritt);
+    fenster.abstimmung().schrittWaehlen(f.vonSchritt);
     z.Frequenz = f.von;
     const std::string skalaVorher = skala();
     port.bytes.clear();
@@ -90,7 +89,7 @@ TEST_F(FensterTest, StepKeysRoundAndSendTwiceOnAChangeOnceOtherwise) {
       EXPECT_TRUE(port.bytes.empty());
     } else {
       EXPECT_EQ(skala(), skalaText(f.frequenz));
-      EXPECT_EQ(port.nachrichten(), Nachrichten(f.gesendet, nachrichtFuer(f.frequenz - kZf)));
+      EXPECT_EQ(port.nachrichten(), Nachrichten(f.gesendet, nachrichtFuer(f.frequenz + kZf)));
     }
   }
 }
@@ -113,12 +112,12 @@ TEST_F(FensterTest, SeventeenMetresUpThenHundredKilohertzFromTheMenuKey) {
 TEST_F(FensterTest, StepMenuEntrySendsTwiceRadioItemOnceSelectedItemNothing) {
   menueWahl(fenster.Schrittweite1, fenster.N10kHz1);
   EXPECT_EQ(fenster.RadioGroup1->ItemIndex(), 1);
-  EXPECT_EQ(port.nachrichten(), Nachrichten(2, nachrichtFuer(10100000 - kZf)));
+  EXPECT_EQ(port.nachrichten(), Nachrichten(2, nachrichtFuer(10100000 + kZf)));
 
   port.bytes.clear();
   klicken(fenster.RadioGroup1->item(4));
   EXPECT_EQ(z.Schrittweite, 10);
-  EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(10100000 - kZf)});
+  EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(10100000 + kZf)});
 
   // Neither group reacts to its selected item: the band is not set back.
   taste(Qt::Key_F3);
@@ -149,7 +148,7 @@ TEST_F(FensterTest, BandChoiceSetsPresetAndTheBandsIfSign) {
   z.Endfrequenz = 40000000;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.maske) + ", " + kBaender[static_cast<std::size_t>(f.band)].beschriftung);
-    fenster.RadioGroup2->setItemIndex(-1);
+    fenster.abstimmung().bandWaehlen(-1);
     z.ZfAddition = f.maske;
     port.bytes.clear();
 
@@ -197,7 +196,7 @@ TEST_F(FensterTest, FrequencyEntryAcceptedCancelledOrRejected) {
     ASSERT_EQ(dialoge.size(), antworten.size());
     EXPECT_EQ(dialoge[0].titel, "Frequenz");
     EXPECT_EQ(z.Frequenz, f.frequenz);
-    EXPECT_EQ(port.nachrichten(), Nachrichten(f.gesendet, nachrichtFuer(f.frequenz - kZf)));
+    EXPECT_EQ(port.nachrichten(), Nachrichten(f.gesendet, nachrichtFuer(f.frequenz + kZf)));
     if (f.fehler) {
       EXPECT_EQ(skala(), skalaVorher);
       EXPECT_EQ(dialoge[1].titel, "Vfo");
@@ -259,7 +258,7 @@ TEST_F(FensterTest, IfEntryFromButtonAndMenuTitleSetsCaptionNotDial) {
     EXPECT_EQ(fenster.Button5->text().toStdString(), f.knopf);
     EXPECT_EQ(skala(), "10.100.000 Hz");
     EXPECT_EQ(z.Frequenz, 10100000);
-    EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(10100000 - f.zf)});
+    EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(10100000 + f.zf)});
   }
 }
 
@@ -270,22 +269,23 @@ TEST_F(FensterTest, CheckBoxSendsOnEveryChangeAndOnlyOnAChange) {
   EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(10100000)});
 
   port.bytes.clear();
-  fenster.CheckBox1->setChecked(false);
+  fenster.abstimmung().zfSchalten(false);
   EXPECT_TRUE(port.bytes.empty());
-  fenster.CheckBox1->setChecked(true);
-  EXPECT_EQ(vfo(), "VFO = 1.100.000 Hz");
-  EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(1100000)});
+  fenster.abstimmung().zfSchalten(true);
+  EXPECT_TRUE(fenster.CheckBox1->isChecked());
+  EXPECT_EQ(vfo(), "VFO = 19.100.000 Hz");
+  EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(19100000)});
 }
 
 TEST_F(FensterTest, OverLimitShowsItsBoxSendsNothingAndKeepsTheValue) {
-  const auto dialoge = mitDialogen([&] { taste(Qt::Key_F2); }, {eingeben("44000001"), okKnopf()});
+  const auto dialoge = mitDialogen([&] { taste(Qt::Key_F2); }, {eingeben("26000001"), okKnopf()});
   ASSERT_EQ(dialoge.size(), 2u);
   EXPECT_EQ(dialoge[1].titel, "Fehler");
   EXPECT_EQ(dialoge[1].text, "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert");
   EXPECT_EQ(dialoge[1].symbol, QMessageBox::NoIcon);
   EXPECT_EQ(dialoge[1].knoepfe, 1);
   EXPECT_TRUE(port.bytes.empty());
-  EXPECT_EQ(skala(), "44.000.001 Hz");
+  EXPECT_EQ(skala(), "26.000.001 Hz");
   EXPECT_EQ(vfo(), "VFO = 35.000.001 Hz");
 
   taste(Qt::Key_F4);
@@ -316,9 +316,9 @@ TEST_F(FensterTest, ErrorInACommandIsShownOnceAndTheProgramGoesOn) {
 
 TEST_F(FensterTest, ErrorOfAHandlerTheProgramRunsReachesTheCaller) {
   z.Taktfrequenz = 0;
-  EXPECT_THROW(fenster.RadioGroup2->setItemIndex(5), EGleitkommaDivision);
+  EXPECT_THROW(fenster.abstimmung().bandWaehlen(5), EGleitkommaDivision);
   EXPECT_EQ(fenster.RadioGroup2->ItemIndex(), 5);
-  EXPECT_THROW(fenster.CheckBox1->setChecked(false), EGleitkommaDivision);
+  EXPECT_THROW(fenster.abstimmung().zfSchalten(false), EGleitkommaDivision);
   EXPECT_FALSE(fenster.CheckBox1->isChecked());
 }
 
@@ -333,9 +333,8 @@ TEST_F(FensterTest, BoundaryShowsTheMessageAndGoesOn) {
 
 // The window as created, before start-up changes anything.
 TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
-  VfoZustand z;
   Aufzeichnung port;
-  TForm1 f(z, port);
+  TForm1 f(port);
 
   EXPECT_EQ(f.windowTitle(), "Form1");
   EXPECT_EQ(f.Label1->text(), "14.123.456 Hz");

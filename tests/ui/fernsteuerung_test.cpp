@@ -46,7 +46,7 @@ class FernsteuerungTest : public FensterTest {
     return nachrichtFuer(vfoFrequenz(skala, true, z.ZfAddieren, z.Zwischenfrequenz));
   }
 
-  FensterGeraet geraet{fenster, z};
+  FensterGeraet geraet{fenster};
   RigctlServer server{geraet};
   QTcpSocket kunde;
 };
@@ -57,7 +57,7 @@ TEST_F(FernsteuerungTest, RemoteTuningIsShownWhenTheAnswerComes) {
   EXPECT_EQ(vfo(), vfoText(vfoFrequenz(14074000, true, z.ZfAddieren, z.Zwischenfrequenz)));
   EXPECT_EQ(port.nachrichten(), std::vector<Nachricht>{nachrichtSkala(14074000)});
   // Up from there goes on from the remote frequency.
-  fenster.abstimmung().Button1Click();
+  fenster.abstimmung().hoch();
   EXPECT_EQ(frage("f"), "14074100\n");
 }
 

@@ -16,13 +16,12 @@
 #include "fenster_fixture.h"
 #include "tuning/frequenztext.h"
 #include "ui/beschriftung.h"
-#include "ui/kontroll_kaestchen.h"
 #include "ui/radio_gruppe.h"
 
 namespace {
 
 using Nachrichten = std::vector<Nachricht>;
-constexpr std::int32_t kZf = 9000000;  // subtracted on 30 m at start-up
+constexpr std::int32_t kZf = 9000000;  // added on 30 m at start-up
 constexpr int kRaste = 120;
 
 class SkalenradTest : public FensterTest {
@@ -69,8 +68,8 @@ class SkalenradTest : public FensterTest {
   void erwarteGesendet(std::int32_t frequenz) {
     EXPECT_EQ(z.Frequenz, frequenz);
     EXPECT_EQ(skala(), skalaText(frequenz));
-    EXPECT_EQ(vfo(), vfoText(frequenz - kZf));
-    EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(frequenz - kZf)});
+    EXPECT_EQ(vfo(), vfoText(frequenz + kZf));
+    EXPECT_EQ(port.nachrichten(), Nachrichten{nachrichtFuer(frequenz + kZf)});
   }
 
   // The ground at the top of character `zeichen`'s field, above the digits.
@@ -101,7 +100,7 @@ TEST_F(SkalenradTest, OneNotchOverEachDigitMovesByItsPlace) {
         EXPECT_EQ(dialoge[0].titel, "Fehler");
         EXPECT_EQ(dialoge[0].text, "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert");
         EXPECT_EQ(skala(), "110.100.000 Hz");
-        EXPECT_EQ(vfo(), "VFO = 101.100.000 Hz");
+        EXPECT_EQ(vfo(), "VFO = 119.100.000 Hz");
         EXPECT_TRUE(port.bytes.empty());
         continue;
       }
@@ -140,7 +139,7 @@ TEST_F(SkalenradTest, BetweenDigitsAndElsewhereInTheGroupOneStep) {
 }
 
 TEST_F(SkalenradTest, WrapsAtTheThirtyTwoBitLimit) {
-  fenster.CheckBox1->setChecked(false);  // VFO = dial
+  fenster.abstimmung().zfSchalten(false);  // VFO = dial
   z.Endfrequenz = std::numeric_limits<std::int32_t>::max();
   struct Fall {
     std::int32_t von;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The widget layer on its own: radio group, check box, label, error text.
+// The widget layer on its own: radio group, label, error text.
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
@@ -9,7 +9,6 @@
 
 #include "dialoge.h"
 #include "ui/beschriftung.h"
-#include "ui/kontroll_kaestchen.h"
 #include "ui/meldungen.h"
 #include "ui/radio_gruppe.h"
 
@@ -26,52 +25,43 @@ std::vector<int> angehakt(const RadioGruppe& g) {
 }
 
 // Disabled and never shown, as the groups are during start-up.
-TEST(RadioGruppe, ProgramSelectionClampsAndRunsTheHandlerOncePerChange) {
+TEST(RadioGruppe, ProgramSelectionClampsAndRunsNothing) {
   struct Fall {
-    int von, setzen, index, aufrufe;
+    int setzen, index;
   };
-  const Fall faelle[] = {
-      {-1, 2, 2, 1}, {2, 2, 2, 0},  {2, 99, 5, 1},  {5, 6, 5, 0}, {5, -1, -1, 1},
-      {-1, -7, -1, 0}, {3, -7, -1, 1}, {0, 5, 5, 1}, {4, 0, 0, 1},
-  };
+  const Fall faelle[] = {{2, 2}, {99, 5}, {-1, -1}, {-7, -1}, {0, 0}};
+  RadioGruppe g("Schritt", kSechs);
+  g.setEnabled(false);
+  int aufrufe = 0;
+  g.OnClick = [&](int) { ++aufrufe; };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(std::to_string(f.von) + " -> " + std::to_string(f.setzen));
-    RadioGruppe g("Schritt", kSechs);
-    g.setEnabled(false);
-    g.setItemIndex(f.von);
-    std::vector<int> gesehen;  // the index in place while the handler runs
-    g.OnClick = [&] { gesehen.push_back(g.ItemIndex()); };
-
+    SCOPED_TRACE(std::to_string(f.setzen));
     g.setItemIndex(f.setzen);
-
     EXPECT_EQ(g.ItemIndex(), f.index);
-    EXPECT_EQ(gesehen, std::vector<int>(static_cast<std::size_t>(f.aufrufe), f.index));
     EXPECT_EQ(angehakt(g), f.index < 0 ? std::vector<int>{} : std::vector<int>{f.index});
   }
+  EXPECT_EQ(aufrufe, 0);
 }
 
 TEST(RadioGruppe, OperatorClickRunsTheHandlerOnlyForAnotherItem) {
   RadioGruppe g("Band", kSechs);
   g.setGeometry(0, 0, 100, 200);
   g.show();
-  int aufrufe = 0;
-  g.OnClick = [&] { ++aufrufe; };
+  std::vector<int> gewaehlt;
+  g.OnClick = [&](int index) { gewaehlt.push_back(index); };
   const auto klick = [&](int i) { QTest::mouseClick(g.item(i), Qt::LeftButton, {}, QPoint(6, g.item(i)->height() / 2)); };
 
   klick(4);
   EXPECT_EQ(g.ItemIndex(), 4);
-  EXPECT_EQ(aufrufe, 1);
   klick(4);
-  EXPECT_EQ(aufrufe, 1);
   klick(0);
   EXPECT_EQ(g.ItemIndex(), 0);
   EXPECT_EQ(angehakt(g), std::vector<int>{0});
-  EXPECT_EQ(aufrufe, 2);
 
   // From nothing selected, too.
   g.setItemIndex(-1);
   klick(0);
-  EXPECT_EQ(aufrufe, 4);
+  EXPECT_EQ(gewaehlt, (std::vector<int>{4, 0, 0}));
 }
 
 TEST(RadioGruppe, ItemsShareTheHeightInOneColumn) {
@@ -89,27 +79,11 @@ TEST(RadioGruppe, ItemsShareTheHeightInOneColumn) {
 TEST(RadioGruppe, ErrorOfTheOperatorsChoiceIsShownNotThrown) {
   RadioGruppe g("Band", kSechs);
   g.show();
-  g.OnClick = [] { throw std::runtime_error("kaputt"); };
+  g.OnClick = [](int) { throw std::runtime_error("kaputt"); };
   const auto dialoge = mitDialogen([&] { g.item(2)->click(); }, {okKnopf()});
   ASSERT_EQ(dialoge.size(), 1u);
   EXPECT_EQ(dialoge[0].text, "kaputt.");
   EXPECT_EQ(g.ItemIndex(), 2);
-  EXPECT_THROW(g.setItemIndex(3), std::runtime_error);
-}
-
-TEST(KontrollKaestchen, HandlerRunsAfterEveryChangeWithTheNewState) {
-  KontrollKaestchen k("ZF-&Wert einrechnen");
-  k.show();
-  std::vector<bool> gesehen;
-  k.OnClick = [&] { gesehen.push_back(k.isChecked()); };
-
-  k.setChecked(false);  // unchanged
-  k.setChecked(true);
-  k.setChecked(true);   // unchanged
-  QTest::mouseClick(&k, Qt::LeftButton, {}, QPoint(6, k.height() / 2));
-  QTest::keyClick(&k, Qt::Key_Space);
-
-  EXPECT_EQ(gesehen, (std::vector<bool>{true, false, true}));
 }
 
 TEST(Beschriftung, TakesTheSizeOfEachNewText) {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 
 #include "dialoge.h"
 #include "fenster_fixture.h"
-#include "ui/kontroll_kaestchen.h"
 #include "ui/radio_gruppe.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(FensterTest, AfterAltAloneLettersChooseMenuTitlesThenEntries) {
 }
 
 TEST_F(FensterTest, F10ChoosesTheHundredHertzStepAndLeavesTheMenuBarAlone) {
-  fenster.RadioGroup1->setItemIndex(0);
+  fenster.abstimmung().schrittWaehlen(0);
   taste(Qt::Key_F10);
   EXPECT_EQ(fenster.RadioGroup1->ItemIndex(), 3);
   EXPECT_EQ(z.Schrittweite, 100);
@@ -112,10 +112,11 @@ TEST_F(FensterTest, EveryQuitTriggerRunsTheQuitCommandOnce) {
   };
   for (const auto& [wie, ausloesen] : ausloeser) {
     SCOPED_TRACE(wie);
+    std::filesystem::remove(cfg);
     const int vorher = beendet;
     ausloesen();
     EXPECT_EQ(beendet, vorher + 1);
-    EXPECT_TRUE(fenster.isVisible());  // closing is the quit command's business
+    EXPECT_TRUE(std::filesystem::exists(cfg));  // saved before the close
   }
 }
 

@@ -31,8 +31,8 @@ const std::string kAlt = "Startfrequenz    =7050000\r\nEndfrequenz      =3000000
 std::string beispielInhalt() {
   VfoZustand z;
   beispielZustand(z);
-  return cfgInhalt(z, kVorgabePortIndex, kVorgabeBandIndex, kVorgabeSchrittIndex,
-                   kVorgabeGeschwindigkeitIndex);
+  return cfgInhalt(cfgWerte(z, true, kVorgabePortIndex, kVorgabeBandIndex,
+                            kVorgabeSchrittIndex, kVorgabeGeschwindigkeitIndex));
 }
 
 void schreiben(const fs::path& ziel, const std::string& inhalt) {
