@@ -107,6 +107,11 @@ Frequenzbereich Abstimmung::abstimmbereich() const {
           std::min<std::int64_t>(INT32_MAX, std::int64_t{z_.Endfrequenz} - versatz)};
 }
 
+void Abstimmung::taktSetzen(std::int32_t takt) {
+  z_.Taktfrequenz = takt;
+  frequenzausgabe(z_.Frequenz);
+}
+
 void Abstimmung::zfEingeben() {
   const std::string text =
       fenster_.eingabe("Zwischenfrequenz", "Zwischenfrequenz in Hz eingeben!",

@@ -62,6 +62,9 @@ class Abstimmung {
   // frequency from 0 to Endfrequenz and a clock to form the word. Within it
   // skalaSetzen neither shows a message nor raises an error.
   Frequenzbereich abstimmbereich() const;
+  // A calibrated reference clock: the dial's message is sent again for it;
+  // dial and VFO frequency stay as they are.
+  void taktSetzen(std::int32_t takt);
 
  private:
   void skalaZeigen();

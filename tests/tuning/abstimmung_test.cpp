@@ -255,6 +255,21 @@ TEST_F(AbstimmungTest, IfEntrySetsCaptionAndLeavesTheDial) {
   EXPECT_EQ(port.nachrichten(), 1);
 }
 
+// A calibrated clock resends the dial's message for it; the texts stay.
+TEST_F(AbstimmungTest, NewClockResendsTheDialsMessage) {
+  abstimmung.skalaSetzen(14000000);
+  const std::string skala = fenster.skala, vfo = fenster.vfo;
+  port.bytes.clear();
+  abstimmung.taktSetzen(100003000);
+  EXPECT_EQ(z.Taktfrequenz, 100003000);
+  EXPECT_EQ(z.Frequenz, 14000000);
+  const auto n = abstimmnachricht(abstimmwort(5000000, 100003000));
+  EXPECT_EQ(port.bytes, Bytes(n.begin(), n.end()));
+  EXPECT_NE(port.bytes, (Bytes{0xCD, 0xCC, 0xCC, 0x0C, 0x50}));  // the old clock's word
+  EXPECT_EQ(fenster.skala, skala);
+  EXPECT_EQ(fenster.vfo, vfo);
+}
+
 TEST_F(AbstimmungTest, IfSwitchSendsWithItsNewStateOnlyWhenItChanges) {
   z.Frequenz = 14000000;
   abstimmung.zfSchalten(true);
