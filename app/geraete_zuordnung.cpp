@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/geraete_zuordnung.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -31,5 +32,6 @@ QString zuordnungSpeichern(int index, const QString& pfad) {
   datei.setValue(schluessel(index), pfad);
   datei.sync();
   if (datei.status() == QSettings::NoError) return QString();
-  return QStringLiteral("Die Zuordnung ließ sich nicht in %1 speichern").arg(zuordnungsDatei());
+  return QCoreApplication::translate("Zuordnung", "Die Zuordnung ließ sich nicht in %1 speichern")
+      .arg(zuordnungsDatei());
 }

@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/vorlieben.h"
 #include "serial/serial_port.h"
 #include "ui/geraete_liste.h"
+#include "ui/sprache.h"
 
 namespace {
 
@@ -40,7 +42,8 @@ constexpr QtOption kQtOptionen[] = {
 
 // The parser's own words in help and errors, in German like every other text
 // of the program. Qt's translation files are a separate package that may be
-// missing, and these few words are all the parser says.
+// missing, and these few words are all the parser says; in English they are
+// Qt's own.
 class ParserTexte : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
@@ -67,8 +70,25 @@ void ausgeben(std::FILE* strom, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
 }
 
+// The texts' context for the translation.
+class Kommandozeile {
+  Q_DECLARE_TR_FUNCTIONS(Kommandozeile)
+};
+
 void fehler(const QString& text) {
-  ausgeben(stderr, QStringLiteral("vfo: %1 (alle Optionen: vfo --help)\n").arg(text));
+  ausgeben(stderr, Kommandozeile::tr("vfo: %1 (alle Optionen: vfo --help)").arg(text) + u'\n');
+}
+
+// The language has to be known before the parser writes a word: --language
+// (or -language) with its value joined by "=" or as the next argument.
+std::optional<Sprache> spracheImAufruf(const QStringList& worte) {
+  for (qsizetype i = 1; i < worte.size(); ++i) {
+    for (const QLatin1String name : {QLatin1String("--language"), QLatin1String("-language")}) {
+      if (worte[i] == name && i + 1 < worte.size()) return spracheAusKuerzel(worte[i + 1]);
+      if (worte[i].startsWith(name + u'=')) return spracheAusKuerzel(worte[i].mid(name.size() + 1));
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -115,34 +135,39 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   if (!argumente.empty()) argumente.front() = name;
   int anzahl = argc;
   QCoreApplication kern(anzahl, argumente.data());
+  aufruf.sprache = spracheImAufruf(QCoreApplication::arguments())
+                       .value_or(spracheAusKuerzel(vorliebenLesen().sprache).value_or(Sprache::deutsch));
+  spracheSetzen(aufruf.sprache);
   ParserTexte texte;
-  QCoreApplication::installTranslator(&texte);
+  if (aufruf.sprache == Sprache::deutsch) QCoreApplication::installTranslator(&texte);
 
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral(
-      "Stimmt einen selbstgebauten DDS-VFO über die serielle Schnittstelle ab.\n"
-      "Die Einstellungen stehen in \"vfo.cfg\" im aktuellen Ordner."));
+  parser.setApplicationDescription(
+      Kommandozeile::tr("Stimmt einen selbstgebauten DDS-VFO über die serielle Schnittstelle ab.\n"
+         "Die Einstellungen stehen in \"vfo.cfg\" im aktuellen Ordner."));
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                 QStringLiteral("Zeigt diese Hilfe und endet."));
+                                 Kommandozeile::tr("Zeigt diese Hilfe und endet."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Zeigt die Version und endet."));
+                                   Kommandozeile::tr("Zeigt die Version und endet."));
   const QCommandLineOption com(
       QStringLiteral("com"),
-      QStringLiteral("COM N führt für diesen Lauf zu PFAD (N von 1 bis 4), ohne es zu "
-                     "speichern; mehrfach möglich."),
-      QStringLiteral("N=PFAD"));
-  const QCommandLineOption liste(
-      QStringLiteral("list-ports"),
-      QStringLiteral("Zeigt die gefundenen seriellen Schnittstellen und endet."));
+      Kommandozeile::tr("COM N führt für diesen Lauf zu PFAD (N von 1 bis 4), ohne es zu speichern; mehrfach "
+         "möglich."),
+      Kommandozeile::tr("N=PFAD"));
+  const QCommandLineOption liste(QStringLiteral("list-ports"),
+                                 Kommandozeile::tr("Zeigt die gefundenen seriellen Schnittstellen und endet."));
   // Given without a value, --rigctld takes the default address; the parser
   // knows only options that always or never take one.
   const QCommandLineOption rigctld(
       QStringLiteral("rigctld"),
-      QStringLiteral("Nimmt Befehle von Stationsprogrammen an (rigctld-Protokoll von Hamlib, "
-                     "\"NET rigctl\"); ohne Wert auf 127.0.0.1:4532. Das Protokoll kennt keine "
-                     "Anmeldung."),
-      QStringLiteral("[adresse:]port"));
+      Kommandozeile::tr("Nimmt Befehle von Stationsprogrammen an (rigctld-Protokoll von Hamlib, \"NET "
+         "rigctl\"); ohne Wert auf 127.0.0.1:4532. Das Protokoll kennt keine Anmeldung."),
+      Kommandozeile::tr("[adresse:]port"));
+  const QCommandLineOption sprache(
+      QStringLiteral("language"),
+      Kommandozeile::tr("Sprache dieses Laufs: de (Deutsch, die Vorgabe) oder en (English)."),
+      QStringLiteral("de|en"));
   parser.addOption(hilfe);
   parser.addOption(version);
   if (kGeraeteZuordenbar) {
@@ -150,6 +175,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     parser.addOption(liste);
   }
   parser.addOption(rigctld);
+  parser.addOption(sprache);
   for (const QtOption& q : kQtOptionen) {
     QCommandLineOption option(QString::fromLatin1(q.name));
     if (q.mitWert) option.setValueName(QStringLiteral("wert"));
@@ -166,7 +192,11 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     return 2;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    fehler(QStringLiteral("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    fehler(Kommandozeile::tr("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    return 2;
+  }
+  if (parser.isSet(sprache) && !spracheAusKuerzel(parser.value(sprache))) {
+    fehler(Kommandozeile::tr("--language \"%1\": erwartet de oder en").arg(parser.value(sprache)));
     return 2;
   }
   if (parser.isSet(hilfe)) {
@@ -185,7 +215,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   for (const QString& wert : parser.values(com)) {
     const QRegularExpressionMatch treffer = kZuordnung.match(wert);
     if (!treffer.hasMatch()) {
-      fehler(QStringLiteral("--com \"%1\": erwartet N=PFAD mit N von 1 bis 4").arg(wert));
+      fehler(Kommandozeile::tr("--com \"%1\": erwartet N=PFAD mit N von 1 bis 4").arg(wert));
       return 2;
     }
     aufruf.geraete.emplace_back(treffer.captured(1).toInt() - 1,
@@ -194,8 +224,8 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   if (parser.isSet(rigctld)) {
     aufruf.rigctld = rigctldAdresse(parser.value(rigctld));
     if (!aufruf.rigctld) {
-      fehler(QStringLiteral("ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT oder "
-                            "[IPv6]:PORT)").arg(parser.value(rigctld)));
+      fehler(Kommandozeile::tr("ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)")
+                 .arg(parser.value(rigctld)));
       return 2;
     }
   }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/sprache.h"
+
 // Where a server listens.
 struct Lauschadresse {
   QHostAddress adresse;
@@ -19,13 +21,16 @@ struct Aufruf {
   // --com N=PATH: COM<N> leads to PATH for this run, without storing it.
   std::vector<std::pair<int, std::string>> geraete;
   std::optional<Lauschadresse> rigctld;  // --rigctld: the control port for station software
+  // --language for this run, else the choice kept in vfo.conf, else German.
+  Sprache sprache = Sprache::deutsch;
 };
 
 // The value of --rigctld: empty (127.0.0.1:4532), PORT, ADDRESS:PORT or
 // [IPv6]:PORT; nullopt for anything else.
 std::optional<Lauschadresse> rigctldAdresse(const QString& wert);
 
-// Reads the command line. Answers --help, --version and --list-ports on
+// Reads the command line, in the language of the run (--language, else the
+// one kept in vfo.conf). Answers --help, --version and --list-ports on
 // standard output and a bad option on standard error, and then returns the
 // exit code: such a run ends there, before any port, file or display is
 // touched. Otherwise

@@ -12,8 +12,12 @@
 #include "app/geraete_zuordnung.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
-#include "app/rigctl_server.h"
+#include "app/sprachwahl.h"
+#include "app/steuerport.h"
+#include "app/steuerport_bedienung.h"
+#include "app/vorlieben.h"
 #include "serial/serial_port.h"
+#include "ui/sprache.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -30,10 +34,12 @@ void ohneAnzeige(QtMsgType typ, const QMessageLogContext&, const QString& text) 
     anlaufMeldungen << text;
     return;
   }
-  std::fputs(
-      "vfo: keine Anzeige gefunden: aus einer Desktop-Sitzung starten oder QT_QPA_PLATFORM "
-      "setzen\n",
-      stderr);
+  std::fputs(qPrintable(uebersetzt("main", QT_TRANSLATE_NOOP("main",
+                                                             "vfo: keine Anzeige gefunden: aus "
+                                                             "einer Desktop-Sitzung starten oder "
+                                                             "QT_QPA_PLATFORM setzen")) +
+                        u'\n'),
+             stderr);
   std::_Exit(1);
 }
 
@@ -47,6 +53,7 @@ int main(int argc, char* argv[]) {
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
+  spracheSetzen(aufruf.sprache);
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
   // The stored devices first; --com overrides them for this run.
@@ -63,20 +70,10 @@ int main(int argc, char* argv[]) {
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
-  std::optional<RigctlServer> fernsteuerung;
-  if (aufruf.rigctld) {
-    fernsteuerung.emplace(geraet);
-    QString fehler;
-    if (!fernsteuerung->lauschen(aufruf.rigctld->adresse, aufruf.rigctld->port, fehler)) {
-      const QString ziel = aufruf.rigctld->adresse.protocol() == QAbstractSocket::IPv6Protocol
-                               ? QStringLiteral("[%1]:%2")
-                               : QStringLiteral("%1:%2");
-      std::fprintf(stderr, "vfo: rigctld-Port %s nicht verfügbar (%s); weiter ohne ihn\n",
-                   qPrintable(ziel.arg(aufruf.rigctld->adresse.toString()).arg(aufruf.rigctld->port)),
-                   qPrintable(fehler));
-      fernsteuerung.reset();
-    }
-  }
+  Steuerport steuerport(geraet);
+  steuerportStarten(steuerport, aufruf, vorliebenLesen());
+  steuerportAnbieten(Form1, steuerport);
+  sprachwahlAnbieten(Form1);
   Form1.show();
   app.exec();
   portBedienungBeenden(port.leitung());

@@ -25,6 +25,10 @@ void RigctlServer::annehmen() {
     }
     ++verbindungen_;
     auto* verbindung = new RigctlVerbindung(socket, geraet_, betriebsart_, this);
-    connect(verbindung, &QObject::destroyed, this, [this] { --verbindungen_; });
+    connect(verbindung, &QObject::destroyed, this, [this] {
+      --verbindungen_;
+      emit verbindungenGeaendert();
+    });
+    emit verbindungenGeaendert();
   }
 }

@@ -22,6 +22,11 @@ class RigctlServer : public QObject {
   // Starts listening; false with Qt's reason in fehler.
   bool lauschen(const QHostAddress& adresse, quint16 port, QString& fehler);
 
+  int verbindungen() const { return verbindungen_; }
+
+ signals:
+  void verbindungenGeaendert();
+
  private:
   void annehmen();
 

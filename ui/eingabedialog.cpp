@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/eingabedialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +22,9 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& v
   auto* zeile = new QLineEdit(vorgabe, &dialog);
   zeile->setMaxLength(kHoechstLaenge);
   zeile->selectAll();
-  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  auto* ok = new QPushButton(QCoreApplication::translate("InputBox", "OK"), &dialog);
   ok->setDefault(true);
-  auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), &dialog);
+  auto* abbrechen = new QPushButton(QCoreApplication::translate("InputBox", "Abbrechen"), &dialog);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(abbrechen, &QPushButton::clicked, &dialog, &QDialog::reject);
 

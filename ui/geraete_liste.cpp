@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/geraete_liste.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -35,6 +36,6 @@ QString eintragText(const GeraetEintrag& eintrag) {
   for (const QString& angabe : {eintrag.beschreibung, eintrag.hersteller}) {
     if (!angabe.isEmpty()) teile << angabe;
   }
-  if (!eintrag.seriennummer.isEmpty()) teile << QStringLiteral("Seriennr. %1").arg(eintrag.seriennummer);
+  if (!eintrag.seriennummer.isEmpty()) teile << QCoreApplication::translate("GeraeteListe", "Seriennr. %1").arg(eintrag.seriennummer);
   return teile.join(QStringLiteral("  "));
 }

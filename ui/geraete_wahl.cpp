@@ -13,24 +13,25 @@
 GeraeteWahl::GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList& pfade,
                          int portIndex, QWidget* parent)
     : QDialog(parent), geraete_(geraete) {
-  setWindowTitle(QStringLiteral("Gerät zuordnen"));
+  setWindowTitle(tr("Gerät zuordnen"));
   Port = new QComboBox(this);
   for (int i = 0; i < pfade.size(); ++i) Port->addItem(QStringLiteral("COM %1").arg(i + 1));
   Liste = new QListWidget(this);
   for (const GeraetEintrag& g : geraete_) Liste->addItem(eintragText(g));
   if (geraete_.isEmpty()) {
-    Liste->addItem(QStringLiteral("Keine serielle Schnittstelle gefunden"));
+    Liste->addItem(tr("Keine serielle Schnittstelle gefunden"));
     Liste->setEnabled(false);
   }
   Pfad = new QLineEdit(this);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  knoepfe->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Port:"), Port);
-  form->addRow(QStringLiteral("&Gerät:"), Pfad);
+  form->addRow(tr("&Port:"), Port);
+  form->addRow(tr("&Gerät:"), Pfad);
   auto* spalte = new QVBoxLayout(this);
-  spalte->addWidget(new QLabel(QStringLiteral("Gefundene Schnittstellen:"), this));
+  spalte->addWidget(new QLabel(tr("Gefundene Schnittstellen:"), this));
   spalte->addWidget(Liste);
   spalte->addLayout(form);
   spalte->addWidget(knoepfe);

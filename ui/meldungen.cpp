@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/meldungen.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -13,8 +14,9 @@ void zeigen(QWidget* fenster, QMessageBox::Icon symbol, const QString& titel, co
 }  // namespace
 
 void ueberGrenzeMelden(QWidget* fenster) {
-  zeigen(fenster, QMessageBox::NoIcon, QStringLiteral("Fehler"),
-         QStringLiteral("Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert"));
+  zeigen(fenster, QMessageBox::NoIcon, QCoreApplication::translate("Meldungen", "Fehler"),
+         QCoreApplication::translate("Meldungen",
+                                     "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert"));
 }
 
 // The caption is given here rather than taken from the application's display

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/port_lampe.h"
 
+#include <QEvent>
 #include <QPainter>
+
+#include "ui/kerntexte.h"
 
 PortLampe::PortLampe(QWidget* parent) : QWidget(parent) {
   setFixedSize(9, 9);
@@ -10,10 +13,20 @@ PortLampe::PortLampe(QWidget* parent) : QWidget(parent) {
 
 void PortLampe::zeigen(bool offen, const QString& text) {
   offen_ = offen;
-  setToolTip(text);
-  setAccessibleDescription(text);
+  text_ = text;
+  beschreiben();
   show();
   update();
+}
+
+void PortLampe::beschreiben() {
+  setToolTip(kernText(text_));
+  setAccessibleDescription(toolTip());
+}
+
+void PortLampe::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && !text_.isEmpty()) beschreiben();
+  QWidget::changeEvent(event);
 }
 
 void PortLampe::paintEvent(QPaintEvent*) {

@@ -12,11 +12,16 @@ class PortLampe : public QWidget {
   explicit PortLampe(QWidget* parent = nullptr);
 
   bool offen() const { return offen_; }
+  // text: the core's port message, shown in the chosen language.
   void zeigen(bool offen, const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void beschreiben();
+
   bool offen_ = false;
+  QString text_;
 };

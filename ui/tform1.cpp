@@ -2,6 +2,8 @@
 #include "ui/tform1.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,10 +24,13 @@
 #include "ui/beschriftung.h"
 #include "ui/eingabedialog.h"
 #include "ui/fehlerrahmen.h"
+#include "ui/kerntexte.h"
 #include "ui/meldungen.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/skalenrad.h"
+#include "ui/takt_kalibrierung.h"
+#include "ui/ueber.h"
 #include "ui/zugriffstasten.h"
 
 namespace {
@@ -61,20 +66,24 @@ QStringList texte(const Tabelle& tabelle, Feld feld) {
   return liste;
 }
 
-QPushButton* knopf(const char* text, QWidget* parent, int x, int y, int breite, int hoehe) {
-  auto* k = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* knopf(QWidget* parent, int x, int y, int breite, int hoehe) {
+  auto* k = new QPushButton(parent);
   k->setGeometry(x, y, breite, hoehe);
   return k;
 }
 
-RadioGruppe* gruppe(const char* titel, const QStringList& eintraege, QWidget* parent, int x, int y,
-                    int breite, int hoehe) {
-  auto* g = new RadioGruppe(QString::fromUtf8(titel), eintraege, parent);
+RadioGruppe* gruppe(const QStringList& eintraege, QWidget* parent, int x, int y, int breite,
+                    int hoehe) {
+  auto* g = new RadioGruppe(QString(), eintraege, parent);
   g->setGeometry(x, y, breite, hoehe);
   return g;
 }
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// The core's own text behind a control, kept to show it again in another
+// language.
+constexpr char kKernText[] = "kernText";
 
 }  // namespace
 
@@ -90,6 +99,7 @@ TForm1::TForm1(Portanschluss& port, QWidget* parent)
   setFont(schrift(8));
   steuerelementeAnlegen();
   menueAnlegen();
+  texteSetzen();
   befehleVerbinden();
   new Zugriffstasten(this);
 
@@ -104,7 +114,7 @@ void TForm1::steuerelementeAnlegen() {
   auto* flaeche = new QWidget(this);
   setCentralWidget(flaeche);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Frequenz"), flaeche);
+  GroupBox1 = new QGroupBox(flaeche);
   GroupBox1->setGeometry(40, 16, 353, 105);
   Label1 = new Beschriftung(QStringLiteral("14.123.456 Hz"), GroupBox1);
   Label1->move(40, 24);
@@ -115,26 +125,21 @@ void TForm1::steuerelementeAnlegen() {
   Label2 = new Beschriftung(QStringLiteral("Label2"), GroupBox1);
   Label2->move(48, 72);
 
-  Button1 = knopf("&Up", flaeche, 624, 368, 113, 65);
-  Button2 = knopf("&Down", flaeche, 432, 368, 113, 65);
-  RadioGroup1 = gruppe("Schrittweite", texte(kSchritte, &Schritt::beschriftung), flaeche, 224, 152,
-                       105, 201);
-  RadioGroup2 = gruppe("Band", texte(kBaender, &Band::beschriftung), flaeche, 80, 152, 89, 201);
-  Button3 = knopf("&Frequenzeingabe", flaeche, 432, 488, 113, 41);
-  RadioGroup3 = gruppe("Port", texte(kPorts, [](const char* t) { return t; }), flaeche, 80, 440, 89,
-                       97);
-  Button4 = knopf("&Quitt", flaeche, 624, 488, 113, 41);
-  Button5 = knopf("&Zwischenfrequenz", flaeche, 48, 384, 113, 33);
-  CheckBox1 = new QCheckBox(QStringLiteral("ZF-&Wert einrechnen"), flaeche);
+  Button1 = knopf(flaeche, 624, 368, 113, 65);
+  Button2 = knopf(flaeche, 432, 368, 113, 65);
+  RadioGroup1 =
+      gruppe(texte(kSchritte, &Schritt::beschriftung), flaeche, 224, 152, 105, 201);
+  RadioGroup2 = gruppe(texte(kBaender, &Band::beschriftung), flaeche, 80, 152, 89, 201);
+  Button3 = knopf(flaeche, 432, 488, 113, 41);
+  RadioGroup3 = gruppe(texte(kPorts, [](const char* t) { return t; }), flaeche, 80, 440, 89, 97);
+  Button4 = knopf(flaeche, 624, 488, 113, 41);
+  Button5 = knopf(flaeche, 48, 384, 113, 33);
+  CheckBox1 = new QCheckBox(flaeche);
   CheckBox1->setGeometry(208, 392, 145, 17);
   CheckBox1->setChecked(true);
-  // Right of the caption, centred on its text line.
   PortAnzeige = new PortLampe(RadioGroup3);
-  const QFontMetrics masse = RadioGroup3->fontMetrics();
-  PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
-                    (masse.height() - PortAnzeige->height()) / 2);
-  RadioGroup4 = gruppe("Baudrate", texte(kGeschwindigkeiten, &Geschwindigkeit::beschriftung),
-                       flaeche, 224, 440, 105, 97);
+  RadioGroup4 = gruppe(texte(kGeschwindigkeiten, &Geschwindigkeit::beschriftung), flaeche, 224,
+                       440, 105, 97);
 
   // Port and speed take effect at the next start; start-up enables them.
   for (RadioGruppe* g : {RadioGroup3, RadioGroup4}) {
@@ -154,22 +159,22 @@ void TForm1::steuerelementeAnlegen() {
 
 void TForm1::menueAnlegen() {
   QMenuBar* leiste = menuBar();
-  Datei1 = leiste->addMenu(QStringLiteral("&Datei"));
-  Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
+  Datei1 = leiste->addMenu(QString());
+  Beenden1 = Datei1->addAction(QString());
   Beenden1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
-  Frequenz1 = leiste->addMenu(QStringLiteral("&Frequenz"));
-  Frequenz2 = Frequenz1->addAction(QStringLiteral("&Frequenz"));
+  Frequenz1 = leiste->addMenu(QString());
+  Frequenz2 = Frequenz1->addAction(QString());
   Frequenz2->setShortcut(Qt::Key_F2);
-  Up1 = Frequenz1->addAction(QStringLiteral("&Up"));
+  Up1 = Frequenz1->addAction(QString());
   Up1->setShortcut(Qt::Key_F3);
-  Down1 = Frequenz1->addAction(QStringLiteral("&Down"));
+  Down1 = Frequenz1->addAction(QString());
   Down1->setShortcut(Qt::Key_F4);
 
   // A title added as a plain action has no drop-down and runs when chosen.
-  Zwischenfrequenz1 = leiste->addAction(QStringLiteral("&Zwischenfrequenz"));
+  Zwischenfrequenz1 = leiste->addAction(QString());
 
-  Schrittweite1 = leiste->addMenu(QStringLiteral("&Schrittweite"));
+  Schrittweite1 = leiste->addMenu(QString());
   QAction** const schritte[] = {&N100kHz1, &N10kHz1, &N1kHz1, &N100Hz1, &N10Hz1, &N1Hz1};
   static_assert(std::size(schritte) == kSchritte.size());
   for (std::size_t k = 0; k < kSchritte.size(); ++k) {
@@ -178,7 +183,63 @@ void TForm1::menueAnlegen() {
     *schritte[k] = eintrag;
   }
 
-  Quit1 = leiste->addAction(QStringLiteral("&Quitt"));
+  Quit1 = leiste->addAction(QString());
+
+  Extras1 = leiste->addMenu(QString());
+  Steuerport1 = Extras1->addAction(QString());
+  Kalibrieren1 = Extras1->addAction(QString());
+  Extras1->addSeparator();
+  auto* sprachen = new QActionGroup(this);
+  for (QAction** sprache : {&Deutsch1, &Englisch1}) {
+    *sprache = sprachen->addAction(QString());
+    (*sprache)->setCheckable(true);
+    Extras1->addAction(*sprache);
+  }
+  Deutsch1->setChecked(true);
+  Extras1->addSeparator();
+  Ueber1 = Extras1->addAction(QString());
+}
+
+// Every text of the window that follows the language; again on each change.
+void TForm1::texteSetzen() {
+  GroupBox1->setTitle(tr("Frequenz"));
+  Button1->setText(tr("&Up"));
+  Button2->setText(tr("&Down"));
+  RadioGroup1->setTitle(tr("Schrittweite"));
+  RadioGroup2->setTitle(tr("Band"));
+  Button3->setText(tr("&Frequenzeingabe"));
+  RadioGroup3->setTitle(tr("Port"));
+  Button4->setText(tr("&Quitt"));
+  const QString zfKnopf = Button5->property(kKernText).toString();
+  Button5->setText(zfKnopf.isEmpty() ? tr("&Zwischenfrequenz") : kernText(zfKnopf));
+  CheckBox1->setText(tr("ZF-&Wert einrechnen"));
+  RadioGroup4->setTitle(tr("Baudrate"));
+  // Right of the Port caption, centred on its text line.
+  const QFontMetrics masse = RadioGroup3->fontMetrics();
+  PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
+                    (masse.height() - PortAnzeige->height()) / 2);
+
+  Datei1->setTitle(tr("&Datei"));
+  Beenden1->setText(tr("&Beenden"));
+  Frequenz1->setTitle(tr("&Frequenz"));
+  Frequenz2->setText(tr("&Frequenz"));
+  Up1->setText(tr("&Up"));
+  Down1->setText(tr("&Down"));
+  Zwischenfrequenz1->setText(tr("&Zwischenfrequenz"));
+  Schrittweite1->setTitle(tr("&Schrittweite"));
+  Quit1->setText(tr("&Quitt"));
+  Extras1->setTitle(tr("E&xtras"));
+  Steuerport1->setText(tr("Steuerport (rigctld) ..."));
+  if (GeraetZuordnen1) GeraetZuordnen1->setText(tr("Gerät zuordnen ..."));
+  Kalibrieren1->setText(tr("Referenztakt kalibrieren ..."));
+  Deutsch1->setText(tr("Sprache: Deutsch"));
+  Englisch1->setText(tr("Sprache: English"));
+  Ueber1->setText(tr("Über vfo ..."));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) texteSetzen();
+  QMainWindow::changeEvent(event);
 }
 
 // Shortcuts keep QAction's default context, the window: they act while this
@@ -209,6 +270,9 @@ void TForm1::befehleVerbinden() {
   for (int k = 0; k < static_cast<int>(std::size(schritte)); ++k)
     verbinden(schritte[k], &QAction::triggered, [this, k] { SchrittweiteClick(k); });
 
+  verbinden(Kalibrieren1, &QAction::triggered, [this] { taktKalibrieren(this, abstimmung()); });
+  verbinden(Ueber1, &QAction::triggered, [this] { ueberVfo(this); });
+
   // clicked: the operator's changes only (mouse, space bar, the letter W).
   verbinden(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
 
@@ -230,10 +294,15 @@ void TForm1::verbinden(Quelle* quelle, Signal signal, std::function<void()> hand
 }
 
 void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
-  GeraetZuordnen1 = new QAction(QStringLiteral("Gerät zuordnen ..."), RadioGroup3);
+  GeraetZuordnen1 = new QAction(tr("Gerät zuordnen ..."), RadioGroup3);
   RadioGroup3->addAction(GeraetZuordnen1);
   RadioGroup3->setContextMenuPolicy(Qt::ActionsContextMenu);
+  Extras1->insertAction(Kalibrieren1, GeraetZuordnen1);
   verbinden(GeraetZuordnen1, &QAction::triggered, std::move(wahl));
+}
+
+void TForm1::anbieten(QAction* eintrag, std::function<void()> befehl) {
+  verbinden(eintrag, &QAction::triggered, std::move(befehl));
 }
 
 void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(this, handler); }
@@ -282,7 +351,10 @@ void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(qt(text)
 
 void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(qt(text)); }
 
-void TForm1::zfKnopfTextSetzen(const std::string& text) { Button5->setText(qt(text)); }
+void TForm1::zfKnopfTextSetzen(const std::string& text) {
+  Button5->setProperty(kKernText, qt(text));
+  Button5->setText(kernText(qt(text)));
+}
 
 void TForm1::titelSetzen(const std::string& text) { setWindowTitle(qt(text)); }
 
@@ -296,5 +368,5 @@ void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(this); }
 
 std::string TForm1::eingabe(const std::string& titel, const std::string& frage,
                             const std::string& vorgabe) {
-  return InputBox(qt(titel), qt(frage), qt(vorgabe), this).toStdString();
+  return InputBox(kernText(qt(titel)), kernText(qt(frage)), qt(vorgabe), this).toStdString();
 }

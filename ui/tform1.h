@@ -42,9 +42,11 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   // save, then close. A failed save leaves the window open.
   void Button4Click();
 
-  // Adds "Gerät zuordnen ..." to the Port group's context menu; it runs wahl
-  // as an operator's command.
+  // Adds "Gerät zuordnen ..." to the Port group's context menu
+  // and to the "E&xtras" menu; it runs wahl as an operator's command.
   void geraeteWahlAnbieten(std::function<void()> wahl);
+  // Runs befehl as an operator's command whenever eintrag is chosen.
+  void anbieten(QAction* eintrag, std::function<void()> befehl);
 
   // Bedienfeld
   void skalaTextSetzen(const std::string& text) override;
@@ -90,7 +92,18 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   QAction* N10Hz1;
   QAction* N1Hz1;
   QAction* Quit1;
-  QAction* GeraetZuordnen1 = nullptr;  // the Port group's context menu
+  QAction* GeraetZuordnen1 = nullptr;  // the Port group's context menu and Extras
+  // "E&xtras", the last title. The window runs the calibration and the About
+  // box itself; the control port and the language are app/'s (anbieten).
+  QMenu* Extras1;
+  QAction* Steuerport1;
+  QAction* Kalibrieren1;
+  QAction* Deutsch1;   // checkable, one of the two checked
+  QAction* Englisch1;
+  QAction* Ueber1;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   // The handlers of the controls and menu entries.
@@ -107,6 +120,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
 
   void steuerelementeAnlegen();
   void menueAnlegen();
+  void texteSetzen();
   void befehleVerbinden();
   RadioGruppe* gruppeVon(Gruppe gruppe) const;
   template <typename Quelle, typename Signal>

@@ -375,7 +375,12 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   EXPECT_EQ(menue, QStringList({"&Datei", "  &Beenden Alt+F4", "&Frequenz", "  &Frequenz F2",
                                 "  &Up F3", "  &Down F4", "&Zwischenfrequenz", "&Schrittweite",
                                 "  100 kHz F7", "  10 kHz F8", "  1 kHz F9", "  100 Hz F10",
-                                "  10 Hz F11", "  1 Hz F12", "&Quitt"}));
+                                "  10 Hz F11", "  1 Hz F12", "&Quitt", "E&xtras",
+                                "  Steuerport (rigctld) ... ", "  Referenztakt kalibrieren ... ",
+                                "   ", "  Sprache: Deutsch ", "  Sprache: English ", "   ",
+                                "  Über vfo ... "}));
+  EXPECT_TRUE(f.Deutsch1->isChecked());
+  EXPECT_FALSE(f.Englisch1->isChecked());
 }
 
 TEST_F(FensterTest, ControlsKeepTheirPlaceWhenTheWindowGrows) {

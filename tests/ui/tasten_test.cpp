@@ -79,6 +79,17 @@ TEST_F(FensterTest, AltSOpensTheStepMenuWhoseEntriesThenTakeTheKeys) {
   EXPECT_EQ(port.nachrichten().size(), 2u);
 }
 
+// X belongs to no control: Alt+X opens "E&xtras", a plain X does nothing.
+TEST_F(FensterTest, AltXOpensTheExtrasMenu) {
+  taste(Qt::Key_X);
+  EXPECT_TRUE(menueRuht(fenster));
+  taste(Qt::Key_X, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), fenster.Extras1);
+  taste(Qt::Key_Escape);
+  EXPECT_EQ(z.Frequenz, 10100000);
+  EXPECT_TRUE(port.bytes.empty());
+}
+
 TEST_F(FensterTest, AfterAltAloneLettersChooseMenuTitlesThenEntries) {
   taste(Qt::Key_Alt);
   taste(Qt::Key_D);

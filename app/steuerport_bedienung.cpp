@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/steuerport_bedienung.h"
+
+#include <stdexcept>
+
+#include "app/kommandozeile.h"
+#include "app/steuerport.h"
+#include "app/vorlieben.h"
+#include "ui/steuerport_dialog.h"
+#include "ui/tform1.h"
+
+namespace {
+
+// The stored address and port, checked as --rigctld checks its value. A
+// port that already listens there keeps listening, with its clients.
+void gespeichertStarten(Steuerport& steuerport, const Vorlieben& v) {
+  const QString adresse = v.adresse.contains(u':') ? u'[' + v.adresse + u']' : v.adresse;
+  const QString text = adresse + u':' + v.port;
+  const std::optional<Lauschadresse> ziel = rigctldAdresse(text);
+  const auto& jetzt = steuerport.ziel();
+  if (ziel && steuerport.lauscht() && jetzt->adresse == ziel->adresse && jetzt->port == ziel->port) {
+    return;
+  }
+  steuerport.starten(ziel, text);
+}
+
+}  // namespace
+
+void steuerportStarten(Steuerport& steuerport, const Aufruf& aufruf, const Vorlieben& vorlieben) {
+  if (aufruf.rigctld) {
+    steuerport.starten(aufruf.rigctld);
+  } else if (vorlieben.steuerport) {
+    gespeichertStarten(steuerport, vorlieben);
+  }
+}
+
+void steuerportAnbieten(TForm1& form, Steuerport& steuerport) {
+  form.anbieten(form.Steuerport1, [&form, &steuerport] {
+    // What runs now, else what is stored.
+    Vorlieben v = vorliebenLesen();
+    QString adresse = v.adresse;
+    quint16 port = SteuerportDialog::kVorgabePort;
+    if (const auto& ziel = steuerport.ziel()) {
+      adresse = ziel->adresse.toString();
+      port = ziel->port;
+    } else if (const uint p = v.port.toUInt(); p > 0 && p <= 65535) {
+      port = static_cast<quint16>(p);
+    }
+    SteuerportDialog dialog(steuerport.an(), adresse, port, &form);
+    dialog.zustandZeigen(steuerport.zustand());
+    const auto verbindung = QObject::connect(&steuerport, &Steuerport::geaendert, &dialog,
+                                             [&] { dialog.zustandZeigen(steuerport.zustand()); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    QObject::disconnect(verbindung);
+    v.steuerport = dialog.an();
+    v.adresse = dialog.adresse();
+    v.port = QString::number(dialog.port());
+    if (v.steuerport) {
+      gespeichertStarten(steuerport, v);
+    } else {
+      steuerport.anhalten();
+    }
+    const QString fehler = vorliebenSpeichern(v);
+    if (!fehler.isEmpty()) throw std::runtime_error(fehler.toStdString());
+  });
+}

@@ -1,0 +1,516 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>GeraeteListe</name>
+    <message>
+        <source>Seriennr. %1</source>
+        <translation>Serial no. %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeraeteWahl</name>
+    <message>
+        <source>Gerät zuordnen</source>
+        <translation>Assign device</translation>
+    </message>
+    <message>
+        <source>Keine serielle Schnittstelle gefunden</source>
+        <translation>No serial port found</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Gerät:</source>
+        <translation>&amp;Device:</translation>
+    </message>
+    <message>
+        <source>Gefundene Schnittstellen:</source>
+        <translation>Ports found:</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Kern</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Frequenz in Hz eingeben!</source>
+        <translation>Enter the frequency in Hz!</translation>
+    </message>
+    <message>
+        <source>Zwischenfrequenz</source>
+        <translation>Intermediate frequency</translation>
+    </message>
+    <message>
+        <source>Zwischenfrequenz in Hz eingeben!</source>
+        <translation>Enter the intermediate frequency in Hz!</translation>
+    </message>
+    <message>
+        <source>&amp;ZF = %1 Hz</source>
+        <translation>&amp;IF = %1 Hz</translation>
+    </message>
+    <message>
+        <source>Kein Port gewählt</source>
+        <translation>No port chosen</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) ist offen</source>
+        <translation>COM%1 (%2) is open</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) ist nicht offen: %3</source>
+        <translation>COM%1 (%2) is not open: %3</translation>
+    </message>
+    <message>
+        <source>kein solches Gerät</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung (den Benutzer in die Gruppe &quot;dialout&quot; aufnehmen, dann neu anmelden)</source>
+        <translation>no permission (add the user to the group &quot;dialout&quot;, then log in again)</translation>
+    </message>
+    <message>
+        <source>von einem anderen Programm belegt</source>
+        <translation>held by another program</translation>
+    </message>
+    <message>
+        <source>keine serielle Schnittstelle</source>
+        <translation>not a serial port</translation>
+    </message>
+    <message>
+        <source>antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät zurück ist</source>
+        <translation>stopped answering; opened again as soon as the device is back</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht öffnen</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Dateizugriff verweigert</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Versuch hinter dem Dateiende zu lesen</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicherplatz</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Ungültige numerische Eingabe</source>
+        <translation>Invalid numeric input</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>vfo.cfg wurde beim Start nicht vollständig gelesen und wird nicht überschrieben: %1</source>
+        <translation>vfo.cfg was not read completely at start and is not overwritten: %1</translation>
+    </message>
+    <message>
+        <source>Zeile länger als 64 KiB</source>
+        <translation>line longer than 64 KiB</translation>
+    </message>
+    <message>
+        <source>Datei größer als 1 MiB</source>
+        <translation>file larger than 1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>Kommandozeile</name>
+    <message>
+        <source>vfo: %1 (alle Optionen: vfo --help)</source>
+        <translation>vfo: %1 (all options: vfo --help)</translation>
+    </message>
+    <message>
+        <source>Stimmt einen selbstgebauten DDS-VFO über die serielle Schnittstelle ab.
+Die Einstellungen stehen in &quot;vfo.cfg&quot; im aktuellen Ordner.</source>
+        <translation>Tunes a home-built DDS VFO over the serial port.
+The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Shows this help and ends.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Shows the version and ends.</translation>
+    </message>
+    <message>
+        <source>COM N führt für diesen Lauf zu PFAD (N von 1 bis 4), ohne es zu speichern; mehrfach möglich.</source>
+        <translation>COM N leads to PATH for this run (N from 1 to 4), without storing it; may be repeated.</translation>
+    </message>
+    <message>
+        <source>N=PFAD</source>
+        <translation>N=PATH</translation>
+    </message>
+    <message>
+        <source>Zeigt die gefundenen seriellen Schnittstellen und endet.</source>
+        <translation>Shows the serial ports found and ends.</translation>
+    </message>
+    <message>
+        <source>Nimmt Befehle von Stationsprogrammen an (rigctld-Protokoll von Hamlib, &quot;NET rigctl&quot;); ohne Wert auf 127.0.0.1:4532. Das Protokoll kennt keine Anmeldung.</source>
+        <translation>Takes commands from station software (Hamlib&apos;s rigctld protocol, &quot;NET rigctl&quot;); without a value on 127.0.0.1:4532. The protocol has no log-in.</translation>
+    </message>
+    <message>
+        <source>[adresse:]port</source>
+        <translation>[address:]port</translation>
+    </message>
+    <message>
+        <source>Sprache dieses Laufs: de (Deutsch, die Vorgabe) oder en (English).</source>
+        <translation>Language of this run: de (Deutsch, the default) or en (English).</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--language &quot;%1&quot;: erwartet de oder en</source>
+        <translation>--language &quot;%1&quot;: expected de or en</translation>
+    </message>
+    <message>
+        <source>--com &quot;%1&quot;: erwartet N=PFAD mit N von 1 bis 4</source>
+        <translation>--com &quot;%1&quot;: expected N=PATH with N from 1 to 4</translation>
+    </message>
+    <message>
+        <source>ungültige Adresse &quot;%1&quot; für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)</source>
+        <translation>invalid address &quot;%1&quot; for --rigctld (PORT, ADDRESS:PORT or [IPv6]:PORT)</translation>
+    </message>
+</context>
+<context>
+    <name>Meldungen</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert</source>
+        <translation>Frequency too high! This frequency is above the maximum</translation>
+    </message>
+</context>
+<context>
+    <name>Steuerport</name>
+    <message>
+        <source>keine gültige Adresse</source>
+        <translation>not a valid address</translation>
+    </message>
+    <message>
+        <source>vfo: rigctld-Port %1 nicht verfügbar (%2); weiter ohne ihn</source>
+        <translation>vfo: rigctld port %1 not available (%2); going on without it</translation>
+    </message>
+    <message>
+        <source>Aus: nichts lauscht.</source>
+        <translation>Off: nothing listens.</translation>
+    </message>
+    <message>
+        <source>Kann nicht auf %1 lauschen: %2.</source>
+        <translation>Cannot listen on %1: %2.</translation>
+    </message>
+    <message>
+        <source>Lauscht auf %1; verbundene Programme: %2.</source>
+        <translation>Listening on %1; programs connected: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SteuerportDialog</name>
+    <message>
+        <source>Steuerport (rigctld)</source>
+        <translation>Control port (rigctld)</translation>
+    </message>
+    <message>
+        <source>Steuerport &amp;einschalten</source>
+        <translation>&amp;Switch the control port on</translation>
+    </message>
+    <message>
+        <source>Stationsprogramme wie WSJT-X, fldigi oder gpredict stimmen den VFO dann über Hamlibs &quot;NET rigctl&quot; (Modell 2) ab. Die Einstellung gilt sofort und bei jedem weiteren Start.</source>
+        <translation>Station software such as WSJT-X, fldigi or gpredict then tunes the VFO through Hamlib&apos;s &quot;NET rigctl&quot; (model 2). The setting applies at once and at every later start.</translation>
+    </message>
+    <message>
+        <source>Nur dieser Rechner (127.0.0.1)</source>
+        <translation>This computer only (127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>Alle Netze (0.0.0.0)</source>
+        <translation>Every network (0.0.0.0)</translation>
+    </message>
+    <message>
+        <source>Achtung: Jeder, der diesen Rechner über ein Netz erreicht, kann den VFO dann abstimmen. Das Protokoll kennt keine Anmeldung.</source>
+        <translation>Warning: anyone who reaches this computer over a network can then tune the VFO. The protocol has no log-in.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Adresse:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Zustand:</source>
+        <translation>State:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>&amp;Down</translation>
+    </message>
+    <message>
+        <source>Schrittweite</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>&amp;Frequenzeingabe</source>
+        <translation>&amp;Frequency entry</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Quitt</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Zwischenfrequenz</source>
+        <translation>&amp;IF</translation>
+    </message>
+    <message>
+        <source>ZF-&amp;Wert einrechnen</source>
+        <translation>Apply IF &amp;value</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Frequenz</source>
+        <translation>&amp;Frequency</translation>
+    </message>
+    <message>
+        <source>&amp;Schrittweite</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Steuerport (rigctld) ...</source>
+        <translation>Control port (rigctld) ...</translation>
+    </message>
+    <message>
+        <source>Gerät zuordnen ...</source>
+        <translation>Assign device ...</translation>
+    </message>
+    <message>
+        <source>Referenztakt kalibrieren ...</source>
+        <translation>Calibrate reference clock ...</translation>
+    </message>
+    <message>
+        <source>Sprache: Deutsch</source>
+        <translation>Language: Deutsch</translation>
+    </message>
+    <message>
+        <source>Sprache: English</source>
+        <translation>Language: English</translation>
+    </message>
+    <message>
+        <source>Über vfo ...</source>
+        <translation>About vfo ...</translation>
+    </message>
+</context>
+<context>
+    <name>TaktKalibrierung</name>
+    <message>
+        <source>Referenztakt kalibrieren</source>
+        <translation>Calibrate reference clock</translation>
+    </message>
+    <message>
+        <source>&amp;Frequenzzähler am VFO-Ausgang</source>
+        <translation>&amp;Frequency counter on the VFO output</translation>
+    </message>
+    <message>
+        <source>&amp;Schwebungsnull mit einem Sender bekannter Frequenz</source>
+        <translation>&amp;Zero-beat with a station of known frequency</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Alter Takt:</source>
+        <translation>Old clock:</translation>
+    </message>
+    <message>
+        <source>Neuer Takt:</source>
+        <translation>New clock:</translation>
+    </message>
+    <message>
+        <source>Änderung:</source>
+        <translation>Change:</translation>
+    </message>
+    <message>
+        <source>Den Zähler an den VFO-Ausgang anschließen. Der VFO soll jetzt %1 abgeben; was der Zähler anzeigt, hier eingeben.</source>
+        <translation>Connect the counter to the VFO output. The VFO should now put out %1; enter what the counter shows.</translation>
+    </message>
+    <message>
+        <source>&amp;Gezählt (Hz):</source>
+        <translation>&amp;Counted (Hz):</translation>
+    </message>
+    <message>
+        <source>Die Skala so stellen, dass der Sender auf Schwebungsnull liegt (jetzt %1, VFO %2), dann die Frequenz des Senders eingeben.</source>
+        <translation>Tune the dial until the station beats to zero (now %1, VFO %2), then enter the station&apos;s frequency.</translation>
+    </message>
+    <message>
+        <source>&amp;Sender (Hz):</source>
+        <translation>S&amp;tation (Hz):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Frequenz in Hz (Ziffern, höchstens drei Nachkommastellen).</source>
+        <translation>&quot;%1&quot; is no frequency in Hz (digits, at most three decimals).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine Frequenz in ganzen Hz.</source>
+        <translation>&quot;%1&quot; is no frequency in whole Hz.</translation>
+    </message>
+    <message>
+        <source>Die VFO-Frequenz ist 0 Hz oder kleiner; daran lässt sich nichts messen.</source>
+        <translation>The VFO frequency is 0 Hz or less; nothing can be measured there.</translation>
+    </message>
+    <message>
+        <source>Das ändert den Takt um mehr als %1 ppm: eher ein Tippfehler als ein Oszillator. Die Eingabe prüfen.</source>
+        <translation>That changes the clock by more than %1 ppm: a typing error rather than an oscillator. Check the entry.</translation>
+    </message>
+    <message>
+        <source>Der neue Takt läge außerhalb von 1 bis 2147483647 Hz.</source>
+        <translation>The new clock would lie outside 1 to 2147483647 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ppm)</source>
+        <translation>%1 (%2 ppm)</translation>
+    </message>
+    <message>
+        <source>Der Takt wird auf 1 Hz gerundet; bei 30 MHz liegt die erzeugte Frequenz dadurch höchstens %1 Hz daneben.</source>
+        <translation>The clock is rounded to 1 Hz; at 30 MHz that puts the generated frequency at most %1 Hz off.</translation>
+    </message>
+</context>
+<context>
+    <name>Ueber</name>
+    <message>
+        <source>Über vfo</source>
+        <translation>About vfo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Stimmt einen selbstgebauten DDS-VFO über die serielle Schnittstelle ab.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie kommt ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %1, läuft mit Qt %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tunes a home-built DDS VFO over the serial port.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %1, running on Qt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Über &amp;Qt ...</source>
+        <translation>About &amp;Qt ...</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlieben</name>
+    <message>
+        <source>%1 ist keine Einstellungsdatei und bleibt, wie sie ist</source>
+        <translation>%1 is no settings file and stays as it is</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ließ sich nicht in %1 speichern</source>
+        <translation>The setting could not be saved in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Zuordnung</name>
+    <message>
+        <source>Die Zuordnung ließ sich nicht in %1 speichern</source>
+        <translation>The assignment could not be saved in %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>vfo: keine Anzeige gefunden: aus einer Desktop-Sitzung starten oder QT_QPA_PLATFORM setzen</source>
+        <translation>vfo: no display found: start it from a desktop session or set QT_QPA_PLATFORM</translation>
+    </message>
+</context>
+</TS>

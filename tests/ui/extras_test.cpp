@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "E&xtras" menu in the real window: the control port switched on, moved
+// and off at run time and kept in vfo.conf, the language, the About box.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "app/fenster_geraet.h"
+#include "app/sprachwahl.h"
+#include "app/steuerport.h"
+#include "app/steuerport_bedienung.h"
+#include "app/vorlieben.h"
+#include "dialoge.h"
+#include "fenster_fixture.h"
+#include "ui/port_lampe.h"
+#include "ui/radio_gruppe.h"
+#include "ui/sprache.h"
+#include "ui/steuerport_dialog.h"
+
+namespace {
+
+quint16 freierPort() {
+  QTcpServer frei;
+  frei.listen(QHostAddress::LocalHost);
+  return frei.serverPort();
+}
+
+bool erreichbar(quint16 port) {
+  QTcpSocket kunde;
+  kunde.connectToHost(QHostAddress::LocalHost, port);
+  return kunde.waitForConnected(2000);
+}
+
+// The window with its Extras wired as the program does, vfo.conf in a
+// scratch $XDG_CONFIG_HOME.
+class ExtrasTest : public FensterTest {
+ protected:
+  ExtrasTest() {
+    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    steuerportAnbieten(fenster, steuerport);
+    sprachwahlAnbieten(fenster);
+  }
+  ~ExtrasTest() override {
+    spracheSetzen(Sprache::deutsch);
+    QCoreApplication::processEvents();
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  QSettings conf() const { return QSettings(vorliebenDatei(), QSettings::IniFormat); }
+  std::vector<Dialog> steuerportDialog(const std::function<void(SteuerportDialog*)>& antwort) {
+    return mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Steuerport1); },
+                       {[antwort](QWidget* w) {
+                         auto* d = qobject_cast<SteuerportDialog*>(w);
+                         ASSERT_NE(d, nullptr);
+                         antwort(d);
+                       }});
+  }
+
+  QTemporaryDir konfiguration;
+  FensterGeraet geraet{fenster};
+  Steuerport steuerport{geraet};
+};
+
+void ok(SteuerportDialog* d) {
+  d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+TEST_F(ExtrasTest, ControlPortOnMovedAndOffAtOnceAndKeptInVfoConf) {
+  const quint16 p1 = freierPort();
+  steuerportDialog([&](SteuerportDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Steuerport (rigctld)");
+    EXPECT_FALSE(d->An->isChecked());
+    EXPECT_FALSE(d->Port->isEnabled());
+    EXPECT_EQ(d->Adresse->currentText(), "Nur dieser Rechner (127.0.0.1)");
+    EXPECT_EQ(d->Port->value(), 4532);
+    EXPECT_EQ(d->Zustand->text(), "Aus: nichts lauscht.");
+    EXPECT_FALSE(d->Warnung->isVisibleTo(d));
+    d->An->click();
+    d->Port->setValue(p1);
+    ok(d);
+  });
+  EXPECT_TRUE(steuerport.lauscht());
+  QTcpSocket kunde;
+  kunde.connectToHost(QHostAddress::LocalHost, p1);
+  ASSERT_TRUE(kunde.waitForConnected(2000));
+  EXPECT_EQ(conf().value("Steuerport/an").toBool(), true);
+  EXPECT_EQ(conf().value("Steuerport/adresse").toString(), "127.0.0.1");
+  EXPECT_EQ(conf().value("Steuerport/port").toString(), QString::number(p1));
+
+  // The state line follows the clients while the dialog is open; every
+  // network warns; Cancel changes nothing.
+  steuerportDialog([&](SteuerportDialog* d) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return d->Zustand->text() ==
+             QStringLiteral("Lauscht auf 127.0.0.1:%1; verbundene Programme: 1.").arg(p1);
+    })) << d->Zustand->text().toStdString();
+    QTcpSocket zweiter;
+    zweiter.connectToHost(QHostAddress::LocalHost, p1);
+    EXPECT_TRUE(zweiter.waitForConnected(2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->Zustand->text().endsWith(": 2."); }))
+        << d->Zustand->text().toStdString();
+    d->Adresse->setCurrentIndex(1);
+    EXPECT_TRUE(d->Warnung->isVisibleTo(d));
+    EXPECT_TRUE(d->Warnung->text().contains("Jeder"));
+    d->reject();
+  });
+  EXPECT_TRUE(steuerport.lauscht());
+  EXPECT_EQ(conf().value("Steuerport/adresse").toString(), "127.0.0.1");
+
+  // Moved to another port: the old one is closed, its clients too.
+  const quint16 p2 = freierPort();
+  steuerportDialog([&](SteuerportDialog* d) {
+    d->Port->setValue(p2);
+    ok(d);
+  });
+  EXPECT_TRUE(erreichbar(p2));
+  EXPECT_FALSE(erreichbar(p1));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return kunde.state() == QAbstractSocket::UnconnectedState; }));
+
+  steuerportDialog([&](SteuerportDialog* d) {
+    EXPECT_TRUE(d->An->isChecked());
+    EXPECT_EQ(d->Port->value(), p2);
+    d->An->click();
+    ok(d);
+  });
+  EXPECT_FALSE(steuerport.lauscht());
+  EXPECT_FALSE(erreichbar(p2));
+  EXPECT_EQ(conf().value("Steuerport/an").toBool(), false);
+  EXPECT_EQ(conf().value("Steuerport/port").toString(), QString::number(p2));
+}
+
+TEST_F(ExtrasTest, ControlPortOnATakenPortSaysWhyAndTheChoiceIsKept) {
+  QTcpServer belegt;
+  ASSERT_TRUE(belegt.listen(QHostAddress::LocalHost));
+  steuerportDialog([&](SteuerportDialog* d) {
+    d->An->click();
+    d->Port->setValue(belegt.serverPort());
+    ok(d);
+  });
+  EXPECT_FALSE(steuerport.lauscht());
+  EXPECT_TRUE(steuerport.zustand().startsWith(
+      QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: ").arg(belegt.serverPort())))
+      << steuerport.zustand().toStdString();
+  EXPECT_EQ(conf().value("Steuerport/an").toBool(), true);
+  EXPECT_TRUE(port.bytes.empty());
+}
+
+// A stored address and port start it as --rigctld would; --rigctld wins.
+TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
+  const quint16 gespeichert = freierPort();
+  Vorlieben v;
+  v.steuerport = true;
+  v.port = QString::number(gespeichert);
+  ASSERT_EQ(vorliebenSpeichern(v), "");
+  steuerportStarten(steuerport, Aufruf{}, vorliebenLesen());
+  EXPECT_TRUE(erreichbar(gespeichert));
+
+  Aufruf mitOption;
+  const quint16 option = freierPort();
+  mitOption.rigctld = rigctldAdresse(QString::number(option));
+  Steuerport zweiter(geraet);
+  steuerportStarten(zweiter, mitOption, vorliebenLesen());
+  EXPECT_TRUE(erreichbar(option));
+
+  for (const char* schlecht : {"99999", "abc", "0"}) {
+    v.port = schlecht;
+    Steuerport dritter(geraet);
+    steuerportStarten(dritter, Aufruf{}, v);
+    EXPECT_FALSE(dritter.lauscht()) << schlecht;
+    EXPECT_EQ(dritter.zustand(),
+              QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.").arg(schlecht));
+  }
+}
+
+TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
+  fenster.PortAnzeige->zeigen(false, "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+  menueWahl(fenster.Extras1, fenster.Englisch1);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(aktivieren(&fenster));
+  EXPECT_TRUE(fenster.Englisch1->isChecked());
+  EXPECT_FALSE(fenster.Deutsch1->isChecked());
+  EXPECT_EQ(conf().value("sprache").toString(), "en");
+  EXPECT_EQ(aktuelleSprache(), Sprache::englisch);
+
+  EXPECT_EQ(fenster.Button3->text(), "&Frequency entry");
+  EXPECT_EQ(fenster.Button4->text(), "&Quit");
+  EXPECT_EQ(fenster.Button5->text(), "&IF = 9.000.000 Hz");
+  EXPECT_EQ(fenster.CheckBox1->text(), "Apply IF &value");
+  EXPECT_EQ(fenster.RadioGroup1->title(), "Step");
+  EXPECT_EQ(fenster.Datei1->title(), "&File");
+  EXPECT_EQ(fenster.Extras1->title(), "E&xtras");
+  EXPECT_EQ(fenster.Kalibrieren1->text(), "Calibrate reference clock ...");
+  EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) is not open: no such device");
+  EXPECT_EQ(skala(), "10.100.000 Hz");
+  EXPECT_EQ(vfo(), "VFO = 19.100.000 Hz");
+
+  // The core's texts: an entry dialog, its error, the over-limit box.
+  auto gesehen = mitDialogen([&] { klicken(fenster.Button3); },
+                             {[](QWidget* w) {
+                                QStringList knoepfe;
+                                for (auto* k : w->findChildren<QPushButton*>()) knoepfe << k->text();
+                                EXPECT_EQ(knoepfe, QStringList({"OK", "Cancel"}));
+                                EXPECT_TRUE(w->findChild<QLabel*>()->text() == "Enter the frequency in Hz!");
+                                eingeben("abc")(w);
+                              },
+                              okKnopf()});
+  ASSERT_EQ(gesehen.size(), 2u);
+  EXPECT_EQ(gesehen[0].titel, "Frequency");
+  EXPECT_EQ(gesehen[1].text, "'abc' is not a valid integer.");
+  gesehen = mitDialogen([&] { klicken(fenster.Button3); }, {eingeben("40000000"), okKnopf()});
+  ASSERT_EQ(gesehen.size(), 2u);
+  EXPECT_EQ(gesehen[1].titel, "Error");
+  EXPECT_EQ(gesehen[1].text, "Frequency too high! This frequency is above the maximum");
+
+  // Back to German, every text as before.
+  menueWahl(fenster.Extras1, fenster.Deutsch1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(conf().value("sprache").toString(), "de");
+  EXPECT_EQ(fenster.Button4->text(), "&Quitt");
+  EXPECT_EQ(fenster.Button5->text(), "&ZF = 9.000.000 Hz");
+  EXPECT_EQ(fenster.Datei1->title(), "&Datei");
+  EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+}
+
+TEST_F(ExtrasTest, AboutShowsVersionAndLicenceAndOffersQtsOwnBox) {
+  const auto gesehen = mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Ueber1); },
+                                   {[](QWidget* w) {
+                                      auto* box = qobject_cast<QMessageBox*>(w);
+                                      for (auto* k : box->buttons())
+                                        if (k->text() == "Über &Qt ...") k->click();
+                                    },
+                                    okKnopf(), okKnopf()});
+  ASSERT_EQ(gesehen.size(), 3u);
+  EXPECT_EQ(gesehen[0].titel, "Über vfo");
+  EXPECT_TRUE(gesehen[0].text.contains("vfo " VFO_VERSION)) << gesehen[0].text.toStdString();
+  EXPECT_TRUE(gesehen[0].text.contains("GPL-3.0-or-later"));
+  EXPECT_TRUE(gesehen[0].text.contains(qVersion()));
+  EXPECT_EQ(gesehen[0].knoepfe, 2);
+  EXPECT_EQ(gesehen[1].titel, "About Qt");
+  EXPECT_EQ(gesehen[2].titel, "Über vfo");  // back after Qt's box
+  EXPECT_TRUE(port.bytes.empty());
+}
+
+}  // namespace
