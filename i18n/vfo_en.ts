@@ -441,7 +441,7 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>Tune the dial until the station beats to zero (now %1, VFO %2), then enter the station&apos;s frequency.</translation>
     </message>
     <message>
-        <source>&amp;Sender (Hz):</source>
+        <source>S&amp;ender (Hz):</source>
         <translation>S&amp;tation (Hz):</translation>
     </message>
     <message>

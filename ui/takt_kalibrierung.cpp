@@ -90,7 +90,7 @@ void TaktKalibrierung::artGewechselt() {
     Anleitung->setText(tr("Die Skala so stellen, dass der Sender auf Schwebungsnull liegt (jetzt "
                           "%1, VFO %2), dann die Frequenz des Senders eingeben.")
                            .arg(hertz(skala_), vfo));
-    EingabeText->setText(tr("&Sender (Hz):"));
+    EingabeText->setText(tr("S&ender (Hz):"));
   }
   rechnen();
 }

@@ -56,7 +56,13 @@ TEST_P(Kommandozeile, AnswersAndEndsWithoutDisplayPortOrFile) {
   ASSERT_EQ(vfo.ende(), fall.code);
 
   const std::string ausgabe = text(mitschrift.pfad() / "stdout");
-  if (fall.ausgabe == "@help") {
+  if (fall.ausgabe == "@help-en") {
+    EXPECT_EQ(ausgabe.rfind("Usage: vfo [options]\nTunes a home-built DDS VFO", 0), 0u) << ausgabe;
+    EXPECT_NE(ausgabe.find("  -h, --help                  Shows this help and ends.\n"),
+              std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("  --language <de|en>          Language of this run"), std::string::npos)
+        << ausgabe;
+  } else if (fall.ausgabe == "@help") {
     EXPECT_EQ(ausgabe.rfind("Aufruf: vfo [Optionen]\n", 0), 0u) << ausgabe;
     EXPECT_NE(ausgabe.find("\n  -h, --help "), std::string::npos) << ausgabe;
     EXPECT_NE(ausgabe.find("\n  -v, --version "), std::string::npos) << ausgabe;
@@ -91,8 +97,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"QtOptionWithoutItsValue", {"-style"}, 2, "", "vfo: Wert fehlt nach \"-style\"" + kVerweis},
         Fall{"NoDisplay", {}, 1, "",
              "vfo: keine Anzeige gefunden: aus einer Desktop-Sitzung starten oder QT_QPA_PLATFORM "
-             "setzen\n"}),
+             "setzen\n"},
+        Fall{"HelpInEnglish", {"--language=en", "--help"}, 0, "@help-en", ""},
+        Fall{"EnglishAsTheNextArgument", {"--language", "en", "--gibtsnicht"}, 2, "",
+             "vfo: Unknown option 'gibtsnicht'. (all options: vfo --help)\n"},
+        Fall{"UnknownLanguage", {"--language=fr"}, 2, "",
+             "vfo: --language \"fr\": erwartet de oder en" + kVerweis},
+        Fall{"NoDisplayInEnglish", {"-language=en"}, 1, "",
+             "vfo: no display found: start it from a desktop session or set QT_QPA_PLATFORM\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The language chosen in the window holds for the help too; --language
+// holds for its run.
+TEST(KommandozeileSprache, StoredChoiceHoldsForTheHelpAndTheOptionWins) {
+  TempOrdner ordner, konfiguration, mitschrift;
+  fs::create_directories(konfiguration.pfad() / "vfo");
+  dateiSchreiben(konfiguration.pfad() / "vfo" / "vfo.conf", "[General]\nsprache=en\n");
+  std::array<PtyPaar, 4> ports;
+  const std::pair<std::vector<std::string>, std::string> faelle[] = {
+      {{"--help"}, "Usage: vfo [options]\n"},
+      {{"--language=de", "--help"}, "Aufruf: vfo [Optionen]\n"},
+  };
+  for (const auto& [argumente, anfang] : faelle) {
+    VfoLauf::Optionen optionen{"", ordner.pfad(), {}, argumente};
+    optionen.ohneAnzeige = true;
+    optionen.konfiguration = konfiguration.pfad();
+    optionen.ausgabe = mitschrift.pfad() / "stdout";
+    VfoLauf vfo(ports, optionen);
+    ASSERT_EQ(vfo.ende(), 0);
+    EXPECT_EQ(text(mitschrift.pfad() / "stdout").rfind(anfang, 0), 0u) << argumente.front();
+  }
+}
 
 // Qt's own options reach QApplication: the program starts as without them.
 TEST(KommandozeileQt, StyleOptionIsTakenAndTheProgramStarts) {

@@ -135,6 +135,10 @@ void XAnzeige::taste(Window w, const std::string& keysym, bool alt) {
   XSync(dpy_, False);
 }
 
+void XAnzeige::tippen(Window w, const std::string& text) {
+  for (const char c : text) taste(w, c == '.' ? "period" : std::string(1, c));
+}
+
 void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
   taste(w, keysym);
   const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));

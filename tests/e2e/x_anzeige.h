@@ -39,6 +39,8 @@ class XAnzeige {
   // Focuses the window and types the key (an X keysym name such as "q",
   // "F3", "Return"), with Alt held when alt is set.
   void taste(Window w, const std::string& keysym, bool alt = false);
+  // Digits and a decimal point typed into the window, one after the other.
+  void tippen(Window w, const std::string& text);
   // The same key typed anzahl times in a row, as fast as X takes them.
   void tasten(Window w, const std::string& keysym, int anzahl);
   // Moves the pointer to (x, y) of the window and turns the wheel by `rasten`

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Extras" menu of the real program, driven by keys under an X server:
+// the control port switched on for good, the reference clock calibrated
+// both ways, English kept across a restart; and a run that does not use the
+// menu writes no vfo.conf.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "programm_test.h"
+#include "tcp_kunde.h"
+#include "tuning/abstimmwort.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+// The entries of "E&xtras", top to bottom, separators skipped.
+enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kDeutsch, kEnglisch, kUeber };
+
+// A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
+constexpr std::int32_t kVfo = 19100000;
+
+Bytes nachricht(std::int32_t vfo, std::int32_t takt) {
+  const auto n = abstimmnachricht(abstimmwort(vfo, takt));
+  return Bytes(n.begin(), n.end());
+}
+
+std::string text(const std::filesystem::path& datei) {
+  const Bytes b = dateiInhalt(datei);
+  return {b.begin(), b.end()};
+}
+
+std::string ausgabe(const std::string& zeile) {
+  std::string text;
+  FILE* rohr = popen(zeile.c_str(), "r");
+  char puffer[512];
+  for (size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;) text.append(puffer, n);
+  pclose(rohr);
+  return text;
+}
+
+// A port on 127.0.0.1 that another program listens on.
+class Belegt {
+ public:
+  Belegt() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 1);
+    socklen_t laenge = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &laenge);
+    port = ntohs(a.sin_port);
+  }
+  ~Belegt() { close(fd_); }
+  int port = 0;
+
+ private:
+  int fd_;
+};
+
+class Extras : public ProgrammTest {
+ protected:
+  VfoLauf::Optionen mitKonfiguration() {
+    auto o = optionen();
+    o.konfiguration = konfiguration.pfad();
+    return o;
+  }
+  std::filesystem::path conf() const { return konfiguration.pfad() / "vfo" / "vfo.conf"; }
+  // Alt+X, then the entry by the arrow keys, as a user at the keyboard.
+  void waehlen(Window w, Eintrag eintrag) {
+    x.taste(w, "x", true);
+    for (int i = 0; i < eintrag; ++i) x.taste(w, "Down");
+    x.taste(w, "Return");
+  }
+
+  TempOrdner konfiguration;
+};
+
+TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
+  const int port = freierPort();
+  {
+    VfoLauf vfo(ports, mitKonfiguration());
+    ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    waehlen(w, kSteuerport);
+    const Window dialog = x.fenster(vfo.pid(), "Steuerport (rigctld)");
+    ASSERT_NE(dialog, 0u);
+    x.taste(dialog, "space");  // the check box has the focus
+    x.taste(dialog, "Tab");    // the address: this computer only
+    x.taste(dialog, "Tab");    // the port, its digits selected
+    x.tippen(dialog, std::to_string(port));
+    x.taste(dialog, "Return");
+    // At once, without a restart.
+    EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " f 2>&1"), "10100000\n");
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+  }
+  const std::string gespeichert = text(conf());
+  EXPECT_NE(gespeichert.find("an=true"), std::string::npos) << gespeichert;
+  EXPECT_NE(gespeichert.find("port=" + std::to_string(port)), std::string::npos) << gespeichert;
+
+  VfoLauf vfo(ports, mitKonfiguration());
+  ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+  EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " F 14074000 f 2>&1"),
+            "14074000\n");
+  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 + 9000000, 100000000));
+}
+
+TEST_F(Extras, CalibrationByCounterAndByZeroBeatSendsTheNewWordAndQuitKeepsIt) {
+  {
+    VfoLauf vfo(ports, mitKonfiguration());
+    ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    // The counter reads 19100573 Hz where 19100000 is asked for: 30 ppm.
+    waehlen(w, kKalibrieren);
+    Window dialog = x.fenster(vfo.pid(), "Referenztakt kalibrieren");
+    ASSERT_NE(dialog, 0u);
+    x.tippen(dialog, "19100573");
+    x.taste(dialog, "Return");
+    EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo, 100003000));
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+  }
+  EXPECT_NE(text(cfg()).find("\r\nTaktfrequenz     =100003000\r\n"), std::string::npos);
+  EXPECT_EQ(text(cfg()).size(), 488u);  // the same 19 lines, no more
+
+  {
+    VfoLauf vfo(ports, mitKonfiguration());
+    ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100003000));
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    // A station on 10100191 Hz beats to zero at this dial: V(K) = 19100191.
+    waehlen(w, kKalibrieren);
+    const Window dialog = x.fenster(vfo.pid(), "Referenztakt kalibrieren");
+    ASSERT_NE(dialog, 0u);
+    x.taste(dialog, "s", true);  // "&Schwebungsnull ...", clicked after Qt's 100 ms
+    std::this_thread::sleep_for(300ms);
+    x.taste(dialog, "e", true);  // "S&ender (Hz):"
+    x.tippen(dialog, "10100191");
+    x.taste(dialog, "Return");
+    // 100003000 x 19100191 / 19100000 = 100004000.03
+    EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo, 100004000));
+
+    // Cancel changes nothing.
+    waehlen(w, kKalibrieren);
+    const Window zweiter = x.fenster(vfo.pid(), "Referenztakt kalibrieren");
+    ASSERT_NE(zweiter, 0u);
+    x.tippen(zweiter, "19100999");
+    x.taste(zweiter, "Escape");
+    EXPECT_TRUE(ports[1].alles().empty());
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+  }
+  EXPECT_NE(text(cfg()).find("\r\nTaktfrequenz     =100004000\r\n"), std::string::npos);
+}
+
+TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
+  {
+    VfoLauf vfo(ports, mitKonfiguration());
+    ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    waehlen(w, kEnglisch);
+    x.taste(w, "q");  // "&Quit"
+    ASSERT_EQ(vfo.ende(), 0);
+  }
+  EXPECT_NE(text(conf()).find("sprache=en"), std::string::npos);
+
+  auto o = mitKonfiguration();
+  o.fehlerausgabe = ordner.pfad() / "stderr";
+  const Belegt belegt;
+  o.argumente = {"--rigctld=" + std::to_string(belegt.port)};
+  VfoLauf vfo(ports, o);
+  ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+  const Window w = x.fenster(vfo.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(x.titel(w), kTitel + "2 /9600");  // the title stays
+  x.taste(w, "f");  // "&Frequency entry"
+  const Window eingabe = x.fenster(vfo.pid(), "Frequency", 5s);
+  ASSERT_NE(eingabe, 0u);
+  x.tippen(eingabe, "40000000");
+  x.taste(eingabe, "Return");
+  const Window box = x.fenster(vfo.pid(), "Error", 5s);
+  ASSERT_NE(box, 0u);
+  EXPECT_EQ(x.fenster(vfo.pid(), "Fehler", 300ms), 0u);
+  x.taste(box, "Return");
+  EXPECT_TRUE(ports[1].alles().empty());
+  const std::string fehler = text(ordner.pfad() / "stderr");
+  EXPECT_NE(fehler.find("vfo: rigctld port 127.0.0.1:" + std::to_string(belegt.port) +
+                        " not available ("),
+            std::string::npos)
+      << fehler;
+}
+
+// A start and a quit that leave the menu alone write vfo.cfg only.
+TEST_F(Extras, WithoutTheMenuNoVfoConfIsWritten) {
+  VfoLauf vfo(ports, mitKonfiguration());
+  ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+  const Window w = x.fenster(vfo.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  x.taste(w, "F3");
+  EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo + 100, 100000000));
+  x.taste(w, "q");
+  ASSERT_EQ(vfo.ende(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(konfiguration.pfad()));
+  EXPECT_TRUE(std::filesystem::exists(cfg()));
+}
+
+}  // namespace
