@@ -202,6 +202,32 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
       << fehler;
 }
 
+// A stored port that is no port, or is taken: the line --rigctld gives, and
+// the program runs on.
+TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
+  const Belegt belegt;
+  std::filesystem::create_directories(konfiguration.pfad() / "vfo");
+  const std::pair<std::string, std::string> faelle[] = {
+      {"abc", "vfo: rigctld-Port 127.0.0.1:abc nicht verfügbar (keine gültige Adresse); weiter "
+              "ohne ihn\n"},
+      {std::to_string(belegt.port),
+       "vfo: rigctld-Port 127.0.0.1:" + std::to_string(belegt.port) + " nicht verfügbar ("},
+  };
+  for (const auto& [port, zeile] : faelle) {
+    SCOPED_TRACE(port);
+    dateiSchreiben(conf(), "[Steuerport]\nan=true\nadresse=127.0.0.1\nport=" + port + "\n");
+    auto o = mitKonfiguration();
+    o.fehlerausgabe = ordner.pfad() / "stderr";
+    VfoLauf vfo(ports, o);
+    ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    x.taste(w, "F3");
+    EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo + 100, 100000000));
+    EXPECT_NE(text(ordner.pfad() / "stderr").find(zeile), std::string::npos) << text(ordner.pfad() / "stderr");
+  }
+}
+
 // A start and a quit that leave the menu alone write vfo.cfg only.
 TEST_F(Extras, WithoutTheMenuNoVfoConfIsWritten) {
   VfoLauf vfo(ports, mitKonfiguration());

@@ -80,6 +80,13 @@ TEST_F(FensterTest, PortGroupOffersTheChooserAndShowsTheState) {
   EXPECT_EQ(fenster.RadioGroup3->item(2)->contextMenuPolicy(), Qt::DefaultContextMenu);
   fenster.GeraetZuordnen1->trigger();
   EXPECT_EQ(gewaehlt, 1);
+  // The same entry in "E&xtras", after the control port.
+  const QList<QAction*> extras = fenster.Extras1->actions();
+  ASSERT_GE(extras.size(), 3);
+  EXPECT_EQ(extras[1], fenster.GeraetZuordnen1);
+  EXPECT_EQ(extras[2], fenster.Kalibrieren1);
+  menueWahl(fenster.Extras1, fenster.GeraetZuordnen1);
+  EXPECT_EQ(gewaehlt, 2);
 
   fenster.PortAnzeige->zeigen(false, "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
   EXPECT_TRUE(fenster.PortAnzeige->isVisible());
