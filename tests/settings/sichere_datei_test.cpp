@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's other files (the port mapping) read and saved under
-// vfo.cfg's rules.
+// vfo.cfg's rules, and a save whose folder is swapped for a link while it
+// runs.
 #include "settings/sichere_datei.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -22,6 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr uid_t kNobody = 65534;
 const std::string kAlt = "[General]\nCOM2=/dev/ttyUSB0\n";
 
 std::string beschreibung(const fs::path& p) {
@@ -100,6 +108,57 @@ TEST(SichereDatei, SaveDropsSetIdBits) {
   EXPECT_EQ(st.st_mode & 07777, 0754u);
   EXPECT_EQ(dateiLesen(p), "neu\n");
   EXPECT_EQ(eintraege(ordner.pfad()), std::vector<std::string>{"ports.ini"});
+}
+
+// Another user swaps the folder of the file for a link of theirs to another
+// folder, back and forth, as fast as the system lets them, while root saves
+// again and again. The walk holds each folder it has checked and saves inside
+// it, so no save ever lands in the other folder: each either reaches the real
+// folder or is refused.
+TEST(SichereDatei, FolderSwappedForALinkDuringTheSaveNeverRedirectsIt) {
+  Testordner ordner;
+  fs::permissions(ordner.pfad(), static_cast<fs::perms>(0755));
+  const fs::path geteilt = ordner.pfad() / "geteilt";
+  const fs::path opfer = ordner.pfad() / "opfer";
+  fs::create_directory(geteilt);
+  fs::permissions(geteilt, static_cast<fs::perms>(01777));
+  fs::create_directory(opfer);
+  const fs::path echt = geteilt / "vfo";
+  fs::create_directory(echt);
+  fs::create_symlink(opfer, geteilt / "tausch");
+  for (const fs::path& p : {echt, geteilt / "tausch"}) {
+    ASSERT_EQ(::lchown(p.c_str(), kNobody, kNobody), 0) << p;
+  }
+
+  const pid_t tauscher = ::fork();
+  ASSERT_GE(tauscher, 0);
+  if (tauscher == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      ::_exit(1);
+    }
+    const int g = ::open(geteilt.c_str(), O_PATH | O_DIRECTORY);
+    for (;;) ::renameat2(g, "vfo", g, "tausch", RENAME_EXCHANGE);
+  }
+
+  int gespeichert = 0;
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < ende) {
+    SichereDatei datei((echt / "ports.ini").string());
+    datei.lesen();
+    try {
+      datei.speichern(kAlt);
+      ++gespeichert;
+    } catch (const EAFehler&) {
+      // Refused: the link was in the way when the walk looked.
+    }
+  }
+  ::kill(tauscher, SIGKILL);
+  int status = 0;
+  ::waitpid(tauscher, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the swapping child gave up early";
+  EXPECT_GT(gespeichert, 0);
+  EXPECT_EQ(eintraege(opfer), std::vector<std::string>{}) << "a save landed in the other folder";
 }
 
 }  // namespace
