@@ -2,10 +2,12 @@
 #include "settings/dateisystem.h"
 
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -70,7 +72,7 @@ std::deque<std::string> teile(std::string_view pfad) {
 // has the kernel refuse it where it has the call; elsewhere O_NOFOLLOW does
 // the same for the one name, and the caller checks what it got.
 int imOrdnerOeffnen(int ordner, const std::string& name, int art) {
-#ifdef SYS_openat2
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
   static std::atomic<bool> ohneOpenat2{false};
   if (!ohneOpenat2.load(std::memory_order_relaxed)) {
     open_how wie{};
