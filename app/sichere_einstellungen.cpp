@@ -18,27 +18,28 @@ QString kopiePfad(const QTemporaryDir& ordner) { return ordner.filePath(QStringL
 SichereEinstellungen::SichereEinstellungen(const QString& datei)
     : datei_(QFile::encodeName(datei).toStdString()) {
   datei_.lesen();
-  // Without a copy QSettings holds nothing, as for a missing file; saving
-  // then fails below.
-  if (kopieOrdner_.isValid()) {
-    QFile kopie(kopiePfad(kopieOrdner_));
-    if (kopie.open(QIODevice::WriteOnly)) {
-      kopie.write(datei_.inhalt().data(), static_cast<qint64>(datei_.inhalt().size()));
-    }
+  QFile kopie(kopiePfad(kopieOrdner_));
+  const auto& inhalt = datei_.inhalt();
+  if (!kopieOrdner_.isValid() || !kopie.open(QIODevice::WriteOnly) ||
+      kopie.write(inhalt.data(), static_cast<qint64>(inhalt.size())) !=
+          static_cast<qint64>(inhalt.size()) ||
+      !kopie.flush()) {
+    ohneKopie_ = QStringLiteral("keine Zwischenkopie in %1 möglich").arg(QDir::tempPath());
   }
   werte_ = std::make_unique<QSettings>(kopiePfad(kopieOrdner_), QSettings::IniFormat);
 }
 
 QString SichereEinstellungen::nichtGelesen() const {
-  return QString::fromStdString(datei_.nichtGelesen());
+  if (!datei_.nichtGelesen().empty()) return QString::fromStdString(datei_.nichtGelesen());
+  return ohneKopie_;
 }
 
 QString SichereEinstellungen::speichern() {
+  if (!ohneKopie_.isEmpty()) return ohneKopie_;
   werte_->sync();
   QFile kopie(kopiePfad(kopieOrdner_));
-  if (werte_->status() != QSettings::NoError || !kopieOrdner_.isValid() ||
-      !kopie.open(QIODevice::ReadOnly)) {
-    return QStringLiteral("keine Zwischenkopie in %1").arg(QDir::tempPath());
+  if (werte_->status() != QSettings::NoError || !kopie.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("keine Zwischenkopie in %1 möglich").arg(QDir::tempPath());
   }
   const QByteArray inhalt = kopie.readAll();
   const QString pfad = QFile::decodeName(QByteArray::fromStdString(datei_.name()));

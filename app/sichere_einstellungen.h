@@ -28,7 +28,8 @@ class SichereEinstellungen {
   QSettings& werte() { return *werte_; }
 
   // Empty when the file was read whole or is not there; otherwise why it was
-  // not read. Such a file is never replaced.
+  // not read (or why there is no private copy of it). Such a file is never
+  // replaced.
   QString nichtGelesen() const;
 
   // Puts what werte() holds into the file, creating its folder if need be.
@@ -38,5 +39,6 @@ class SichereEinstellungen {
  private:
   SichereDatei datei_;
   QTemporaryDir kopieOrdner_;
+  QString ohneKopie_;  // why there is no private copy, if there is none
   std::unique_ptr<QSettings> werte_;
 };
