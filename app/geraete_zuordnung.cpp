@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/geraete_zuordnung.h"
 
-#include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
 
+#include "app/sichere_einstellungen.h"
 #include "serial/serial_port.h"
 
 namespace {
@@ -18,18 +19,23 @@ QString zuordnungsDatei() {
 }
 
 void zuordnungAnwenden() {
-  const QSettings datei(zuordnungsDatei(), QSettings::IniFormat);
+  SichereEinstellungen datei(zuordnungsDatei());
+  if (!datei.nichtGelesen().isEmpty()) {
+    std::fprintf(stderr, "vfo: %s nicht gelesen (%s); ohne gespeicherte Zuordnung\n",
+                 qPrintable(zuordnungsDatei()), qPrintable(datei.nichtGelesen()));
+    return;
+  }
   for (int i = 0; i < kAnzahlPorts; ++i) {
-    const QString pfad = datei.value(schluessel(i)).toString();
+    const QString pfad = datei.werte().value(schluessel(i)).toString();
     if (!pfad.isEmpty()) geraetZuordnen(i, pfad.toStdString());
   }
 }
 
 QString zuordnungSpeichern(int index, const QString& pfad) {
-  // QSettings writes a new file beside the old one and renames it over.
-  QSettings datei(zuordnungsDatei(), QSettings::IniFormat);
-  datei.setValue(schluessel(index), pfad);
-  datei.sync();
-  if (datei.status() == QSettings::NoError) return QString();
-  return QStringLiteral("Die Zuordnung ließ sich nicht in %1 speichern").arg(zuordnungsDatei());
+  // Read again now: another copy of the program may have stored a port since.
+  SichereEinstellungen datei(zuordnungsDatei());
+  datei.werte().setValue(schluessel(index), pfad);
+  const QString fehler = datei.speichern();
+  if (fehler.isEmpty()) return QString();
+  return QStringLiteral("Die Zuordnung ließ sich nicht speichern: %1").arg(fehler);
 }

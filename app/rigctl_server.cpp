@@ -2,8 +2,20 @@
 #include "app/rigctl_server.h"
 
 #include <QTcpSocket>
+#include <cstdio>
 
 #include "app/rigctl_verbindung.h"
+
+namespace {
+
+// The any-address in either family: every network of the machine.
+bool ueberall(const QHostAddress& adresse) {
+  return adresse == QHostAddress(QHostAddress::AnyIPv4) ||
+         adresse == QHostAddress(QHostAddress::AnyIPv6) ||
+         adresse == QHostAddress(QHostAddress::Any);
+}
+
+}  // namespace
 
 RigctlServer::RigctlServer(Funkgeraet& geraet, QObject* parent)
     : QObject(parent), geraet_(geraet) {
@@ -11,7 +23,19 @@ RigctlServer::RigctlServer(Funkgeraet& geraet, QObject* parent)
 }
 
 bool RigctlServer::lauschen(const QHostAddress& adresse, quint16 port, QString& fehler) {
-  if (server_.listen(adresse, port)) return true;
+  if (server_.listen(adresse, port)) {
+    // The protocol has no log-in: say so when the whole network can reach it.
+    if (ueberall(adresse)) {
+      const QString ziel = adresse.protocol() == QAbstractSocket::IPv4Protocol
+                               ? QStringLiteral("%1:%2")
+                               : QStringLiteral("[%1]:%2");
+      std::fprintf(stderr,
+                   "vfo: Steuerport %s auf allen Netzen: jeder, der diesen Rechner erreicht, "
+                   "kann den VFO abstimmen (ohne Anmeldung)\n",
+                   qPrintable(ziel.arg(adresse.toString()).arg(port)));
+    }
+    return true;
+  }
   fehler = server_.errorString();
   return false;
 }
