@@ -2,9 +2,10 @@
 #include "app/geraete_zuordnung.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
 
+#include "app/sichere_einstellungen.h"
 #include "serial/serial_port.h"
 
 namespace {
@@ -19,19 +20,27 @@ QString zuordnungsDatei() {
 }
 
 void zuordnungAnwenden() {
-  const QSettings datei(zuordnungsDatei(), QSettings::IniFormat);
+  SichereEinstellungen datei(zuordnungsDatei());
+  if (!datei.nichtGelesen().isEmpty()) {
+    std::fputs(qPrintable(QCoreApplication::translate(
+                              "Zuordnung", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Zuordnung")
+                              .arg(zuordnungsDatei(), datei.nichtGelesen()) +
+                          u'\n'),
+               stderr);
+    return;
+  }
   for (int i = 0; i < kAnzahlPorts; ++i) {
-    const QString pfad = datei.value(schluessel(i)).toString();
+    const QString pfad = datei.werte().value(schluessel(i)).toString();
     if (!pfad.isEmpty()) geraetZuordnen(i, pfad.toStdString());
   }
 }
 
 QString zuordnungSpeichern(int index, const QString& pfad) {
-  // QSettings writes a new file beside the old one and renames it over.
-  QSettings datei(zuordnungsDatei(), QSettings::IniFormat);
-  datei.setValue(schluessel(index), pfad);
-  datei.sync();
-  if (datei.status() == QSettings::NoError) return QString();
-  return QCoreApplication::translate("Zuordnung", "Die Zuordnung ließ sich nicht in %1 speichern")
-      .arg(zuordnungsDatei());
+  // Read again now: another copy of the program may have stored a port since.
+  SichereEinstellungen datei(zuordnungsDatei());
+  datei.werte().setValue(schluessel(index), pfad);
+  const QString fehler = datei.speichern();
+  if (fehler.isEmpty()) return QString();
+  return QCoreApplication::translate("Zuordnung", "Die Zuordnung ließ sich nicht speichern: %1")
+      .arg(fehler);
 }

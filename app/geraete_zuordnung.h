@@ -10,9 +10,11 @@
 QString zuordnungsDatei();
 
 // Puts the stored devices behind their COM ports. A file that is missing or
-// cannot be read changes nothing.
+// cannot be read changes nothing; one that is there but cannot be read says
+// so in one line on standard error.
 void zuordnungAnwenden();
 
 // Stores the device of COM<index + 1>, replacing the file safely. Returns
-// the error text when it could not be written, else an empty text.
+// the error text, saying why, when it could not be written (the file is then
+// as it was), else an empty text.
 QString zuordnungSpeichern(int index, const QString& pfad);

@@ -71,7 +71,15 @@ int main(int argc, char* argv[]) {
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
   Steuerport steuerport(geraet);
-  steuerportStarten(steuerport, aufruf, vorliebenLesen());
+  const Vorlieben vorlieben = vorliebenLesen();
+  if (!vorlieben.nichtGelesen.isEmpty()) {
+    std::fputs(qPrintable(QCoreApplication::translate(
+                              "main", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Einstellungen")
+                              .arg(vorliebenDatei(), vorlieben.nichtGelesen) +
+                          u'\n'),
+               stderr);
+  }
+  steuerportStarten(steuerport, aufruf, vorlieben);
   steuerportAnbieten(Form1, steuerport);
   sprachwahlAnbieten(Form1);
   Form1.show();

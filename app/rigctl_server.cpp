@@ -1,9 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/rigctl_server.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
+#include <cstdio>
 
 #include "app/rigctl_verbindung.h"
+
+namespace {
+
+// The any-address in either family: every network of the machine.
+bool ueberall(const QHostAddress& adresse) {
+  return adresse == QHostAddress(QHostAddress::AnyIPv4) ||
+         adresse == QHostAddress(QHostAddress::AnyIPv6) ||
+         adresse == QHostAddress(QHostAddress::Any);
+}
+
+}  // namespace
 
 RigctlServer::RigctlServer(Funkgeraet& geraet, QObject* parent)
     : QObject(parent), geraet_(geraet) {
@@ -11,7 +24,22 @@ RigctlServer::RigctlServer(Funkgeraet& geraet, QObject* parent)
 }
 
 bool RigctlServer::lauschen(const QHostAddress& adresse, quint16 port, QString& fehler) {
-  if (server_.listen(adresse, port)) return true;
+  if (server_.listen(adresse, port)) {
+    // The protocol has no log-in: say so when the whole network can reach it.
+    if (ueberall(adresse)) {
+      const QString ziel = adresse.protocol() == QAbstractSocket::IPv4Protocol
+                               ? QStringLiteral("%1:%2")
+                               : QStringLiteral("[%1]:%2");
+      std::fputs(qPrintable(QCoreApplication::translate(
+                                "RigctlServer",
+                                "vfo: Steuerport %1 auf allen Netzen: jeder, der diesen Rechner "
+                                "erreicht, kann den VFO abstimmen (ohne Anmeldung)")
+                                .arg(ziel.arg(adresse.toString()).arg(port)) +
+                            u'\n'),
+                 stderr);
+    }
+    return true;
+  }
   fehler = server_.errorString();
   return false;
 }

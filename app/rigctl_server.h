@@ -19,7 +19,8 @@ class RigctlServer : public QObject {
 
   explicit RigctlServer(Funkgeraet& geraet, QObject* parent = nullptr);
 
-  // Starts listening; false with Qt's reason in fehler.
+  // Starts listening; false with Qt's reason in fehler. Listening on every
+  // network says so in one line on standard error.
   bool lauschen(const QHostAddress& adresse, quint16 port, QString& fehler);
 
   int verbindungen() const { return verbindungen_; }

@@ -160,6 +160,14 @@
         <source>Datei größer als 1 MiB</source>
         <translation>file larger than 1 MiB</translation>
     </message>
+    <message>
+        <source>kein solches Gerät; wird geöffnet, sobald es angesteckt ist</source>
+        <translation>no such device; opened as soon as it is plugged in</translation>
+    </message>
+    <message>
+        <source>%1 ließ sich nicht vollständig lesen und wird nicht überschrieben: %2</source>
+        <translation>%1 could not be read completely and is not overwritten: %2</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -231,6 +239,20 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert</source>
         <translation>Frequency too high! This frequency is above the maximum</translation>
+    </message>
+</context>
+<context>
+    <name>RigctlServer</name>
+    <message>
+        <source>vfo: Steuerport %1 auf allen Netzen: jeder, der diesen Rechner erreicht, kann den VFO abstimmen (ohne Anmeldung)</source>
+        <translation>vfo: control port %1 on every network: anyone who reaches this computer can tune the VFO (no log-in)</translation>
+    </message>
+</context>
+<context>
+    <name>SichereEinstellungen</name>
+    <message>
+        <source>keine Zwischenkopie in %1 möglich</source>
+        <translation>no working copy possible in %1</translation>
     </message>
 </context>
 <context>
@@ -491,19 +513,19 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
 <context>
     <name>Vorlieben</name>
     <message>
-        <source>%1 ist keine Einstellungsdatei und bleibt, wie sie ist</source>
-        <translation>%1 is no settings file and stays as it is</translation>
-    </message>
-    <message>
-        <source>Die Einstellung ließ sich nicht in %1 speichern</source>
-        <translation>The setting could not be saved in %1</translation>
+        <source>Die Einstellung ließ sich nicht speichern: %1</source>
+        <translation>The setting could not be saved: %1</translation>
     </message>
 </context>
 <context>
     <name>Zuordnung</name>
     <message>
-        <source>Die Zuordnung ließ sich nicht in %1 speichern</source>
-        <translation>The assignment could not be saved in %1</translation>
+        <source>vfo: %1 nicht gelesen (%2); ohne gespeicherte Zuordnung</source>
+        <translation>vfo: %1 not read (%2); going on without the stored assignment</translation>
+    </message>
+    <message>
+        <source>Die Zuordnung ließ sich nicht speichern: %1</source>
+        <translation>The assignment could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -511,6 +533,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>vfo: keine Anzeige gefunden: aus einer Desktop-Sitzung starten oder QT_QPA_PLATFORM setzen</source>
         <translation>vfo: no display found: start it from a desktop session or set QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>vfo: %1 nicht gelesen (%2); ohne gespeicherte Einstellungen</source>
+        <translation>vfo: %1 not read (%2); going on without the stored settings</translation>
     </message>
 </context>
 </TS>

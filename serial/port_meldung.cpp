@@ -8,6 +8,8 @@ const char* warum(PortGrund grund) {
     case PortGrund::offen: return "";
     case PortGrund::keinerGewaehlt: return "";
     case PortGrund::keinGeraet: return "kein solches Gerät";
+    case PortGrund::erwartet:
+      return "kein solches Gerät; wird geöffnet, sobald es angesteckt ist";
     case PortGrund::keineBerechtigung:
       return "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" aufnehmen, "
              "dann neu anmelden)";

@@ -29,7 +29,9 @@ using Nachricht = std::array<std::uint8_t, kNachrichtLaenge>;
 // sender's own puts it on the line when the line is free: the generator ends
 // on the newest frequency within two message times. A port that stops
 // answering is closed and opened again, with the same set-up, once its
-// device is back; the last message then goes out at once. While the port is
+// device is back; the last message then goes out at once. So is a device
+// put behind the port by geraetZuordnen that is not there when the port is
+// set up: it is awaited as if it had been pulled out. While the port is
 // open and nothing waits, that thread sleeps.
 //
 // On Windows every write goes straight to the port and waits for it, as

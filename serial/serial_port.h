@@ -17,6 +17,7 @@ enum class PortGrund {
   offen,
   keinerGewaehlt,     // port index -1: nothing to open
   keinGeraet,         // no such device (or it went away and is not back)
+  erwartet,           // no such device yet, but the user chose it: awaited
   keineBerechtigung,  // the user may not open it
   belegt,             // another program holds it
   keinTerminal,       // a file, FIFO or /dev/null: not a serial device

@@ -36,3 +36,8 @@ EAFehler EAFehler::nichtGelesen(std::string_view grund) {
   return EAFehler(5, "vfo.cfg wurde beim Start nicht vollständig gelesen und wird nicht "
                      "überschrieben: " + std::string(grund));
 }
+
+EAFehler EAFehler::nichtGelesen(std::string_view datei, std::string_view grund) {
+  return EAFehler(5, std::string(datei) + " ließ sich nicht vollständig lesen und wird nicht "
+                     "überschrieben: " + std::string(grund));
+}

@@ -20,6 +20,9 @@ class EAFehler : public std::runtime_error {
   // The quit's refusal to replace a settings file that start-up did not read
   // completely; grund says why, as one of the messages here.
   static EAFehler nichtGelesen(std::string_view grund);
+  // The same for another file of the program's, which is read just before
+  // it is saved; datei is its path.
+  static EAFehler nichtGelesen(std::string_view datei, std::string_view grund);
 
   int code() const noexcept { return code_; }
 

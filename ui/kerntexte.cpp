@@ -24,6 +24,7 @@ constexpr const char* kTexte[] = {
     QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist offen"),
     QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist nicht offen: %3"),
     QT_TRANSLATE_NOOP("Kern", "kein solches Gerät"),
+    QT_TRANSLATE_NOOP("Kern", "kein solches Gerät; wird geöffnet, sobald es angesteckt ist"),
     QT_TRANSLATE_NOOP("Kern", "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" "
                               "aufnehmen, dann neu anmelden)"),
     QT_TRANSLATE_NOOP("Kern", "von einem anderen Programm belegt"),
@@ -42,6 +43,8 @@ constexpr const char* kTexte[] = {
     QT_TRANSLATE_NOOP("Kern", "E/A-Fehler %1"),
     QT_TRANSLATE_NOOP("Kern", "vfo.cfg wurde beim Start nicht vollständig gelesen und wird "
                               "nicht überschrieben: %1"),
+    QT_TRANSLATE_NOOP("Kern", "%1 ließ sich nicht vollständig lesen und wird nicht "
+                              "überschrieben: %2"),
     QT_TRANSLATE_NOOP("Kern", "Zeile länger als 64 KiB"),
     QT_TRANSLATE_NOOP("Kern", "Datei größer als 1 MiB"),
 };
@@ -51,7 +54,8 @@ constexpr const char* kTexte[] = {
 // the operator typed) are shown as they are.
 bool werteSindTexte(const char* quelle) {
   return qstrcmp(quelle, "COM%1 (%2) ist nicht offen: %3") == 0 ||
-         qstrncmp(quelle, "vfo.cfg wurde", 13) == 0;
+         qstrncmp(quelle, "vfo.cfg wurde", 13) == 0 ||
+         qstrncmp(quelle, "%1 ließ sich nicht", 19) == 0;
 }
 
 struct Muster {

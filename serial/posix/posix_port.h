@@ -15,6 +15,9 @@
 // Device files of COM1..COM4: /dev/ttyS0..3 unless the user assigns others.
 // Tests point them at pseudo-terminals.
 extern std::array<std::string, kAnzahlPorts> geraetePfade;
+// Which of them the user chose (geraetZuordnen): such a device missing when
+// the port is set up is awaited, since the user means it to come.
+extern std::array<bool, kAnzahlPorts> geraeteZugeordnet;
 
 // Opens a serial device by its path as PortOeffnen does: exclusively, DTR and
 // RTS cleared, not blocking. Anything that is not a terminal is refused.

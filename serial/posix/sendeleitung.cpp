@@ -236,7 +236,16 @@ void Sendeleitung::einrichten(int portIndex, std::int32_t baudrate) {
   i.wartet = false;
   i.verloren = false;
   i.gemeldet = i.zustand.grund;
-  if (!offen(i.handle)) return;
+  if (!offen(i.handle)) {
+    // A device the user put behind the port may come later, as an adapter
+    // plugged in after start: it is awaited like one that went away.
+    const bool zugeordnet = portIndex >= 0 && portIndex < kAnzahlPorts &&
+                            geraeteZugeordnet[static_cast<std::size_t>(portIndex)];
+    if (!zugeordnet || i.zustand.grund != PortGrund::keinGeraet) return;
+    i.zustand.grund = PortGrund::erwartet;
+    i.gemeldet = i.zustand.grund;
+    i.verloren = true;
+  }
   if (i.weck[0] < 0 && ::pipe2(i.weck.data(), O_NONBLOCK | O_CLOEXEC) != 0) return;
   i.faden = std::thread([&i] { i.lauf(); });
 }

@@ -12,6 +12,7 @@
 
 std::array<std::string, kAnzahlPorts> geraetePfade{
     "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
+std::array<bool, kAnzahlPorts> geraeteZugeordnet{};
 
 namespace {
 
@@ -169,5 +170,6 @@ std::string geraetePfad(int index) {
 bool geraetZuordnen(int index, const std::string& pfad) {
   if (index < 0 || index >= kAnzahlPorts || pfad.empty()) return false;
   geraetePfade[static_cast<std::size_t>(index)] = pfad;
+  geraeteZugeordnet[static_cast<std::size_t>(index)] = true;
   return true;
 }

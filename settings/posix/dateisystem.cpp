@@ -3,19 +3,21 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <optional>
 #include <random>
 #include <string_view>
 
 #include "settings/ea_fehler.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -65,22 +67,55 @@ std::deque<std::string> teile(std::string_view pfad) {
   return liste;
 }
 
-std::string verbinden(const std::string& ordner, const std::string& name) {
-  std::string pfad = ordner;
-  if (!pfad.empty() && !pfad.ends_with('/')) pfad += '/';
-  pfad += name;
-  return pfad;
+// Opens one name inside a held folder, never through a link: a link there,
+// or one swapped in since the name was looked at, fails the open. openat2
+// has the kernel refuse it where it has the call; elsewhere O_NOFOLLOW does
+// the same for the one name, and the caller checks what it got.
+int imOrdnerOeffnen(int ordner, const std::string& name, int art) {
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
+  static std::atomic<bool> ohneOpenat2{false};
+  if (!ohneOpenat2.load(std::memory_order_relaxed)) {
+    open_how wie{};
+    wie.flags = static_cast<std::uint64_t>(art | O_CLOEXEC);
+    wie.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_BENEATH;
+    const long fd = ::syscall(SYS_openat2, ordner, name.c_str(), &wie, sizeof wie);
+    // An older kernel, or a sandbox that forbids the call.
+    if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return static_cast<int>(fd);
+    ohneOpenat2.store(true, std::memory_order_relaxed);
+  }
+#endif
+  return ::openat(ordner, name.c_str(), art | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// Goes up to the folder above; lexically, since nothing in ordner is a link.
-void hoch(std::string& ordner) {
-  if (ordner == "/") return;
-  const std::size_t schnitt = ordner.rfind('/');
-  const std::size_t letzter = schnitt == std::string::npos ? 0 : schnitt + 1;
-  if (ordner.empty() || ordner.compare(letzter, std::string::npos, "..") == 0) {
-    ordner = verbinden(ordner, "..");
-  } else {
-    ordner.resize(schnitt == std::string::npos ? 0 : std::max<std::size_t>(schnitt, 1));
+// A folder to walk on, held by its descriptor; it needs only search
+// permission, as a path lookup does.
+DateiHandle ordnerOeffnen(int ordner, const std::string& name) {
+  DateiHandle neu(name == ".." ? ::openat(ordner, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                               : imOrdnerOeffnen(ordner, name, O_PATH | O_DIRECTORY));
+  if (!neu.offen()) eaFehlerWerfen(errno);
+  // O_PATH with O_NOFOLLOW may open a link itself rather than fail.
+  struct stat st {};
+  if (::fstat(neu.fd(), &st) != 0) eaFehlerWerfen(errno);
+  if (!S_ISDIR(st.st_mode)) eaFehlerWerfen(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
+  return neu;
+}
+
+DateiHandle wurzel(bool absolut) {
+  DateiHandle ordner(::open(absolut ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!ordner.offen()) eaFehlerWerfen(errno);
+  return ordner;
+}
+
+std::string linkZiel(int ordner, const std::string& name) {
+  std::string ziel(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlinkat(ordner, name.c_str(), ziel.data(), ziel.size());
+    if (n < 0) eaFehlerWerfen(errno);
+    if (static_cast<std::size_t>(n) < ziel.size()) {
+      ziel.resize(static_cast<std::size_t>(n));
+      return ziel;
+    }
+    ziel.resize(ziel.size() * 2);
   }
 }
 
@@ -88,54 +123,56 @@ void hoch(std::string& ordner) {
 // everywhere: in a sticky folder that others may write to, only a link of the
 // user's own or of the folder's owner is followed. Otherwise anyone could
 // plant "vfo.cfg" there, leading to a file of the user's.
-void linkPruefen(const std::string& ordner, const struct stat& link) {
+void linkPruefen(int ordner, const struct stat& link) {
   struct stat o {};
-  if (::stat(ordner.empty() ? "." : ordner.c_str(), &o) != 0) eaFehlerWerfen(errno);
+  if (::fstat(ordner, &o) != 0) eaFehlerWerfen(errno);
   const bool geteilt = (o.st_mode & S_ISVTX) != 0 && (o.st_mode & S_IWOTH) != 0;
   if (geteilt && link.st_uid != ::geteuid() && link.st_uid != o.st_uid) eaFehlerWerfen(EACCES);
 }
 
 struct Ziel {
-  std::string pfad;  // holds no link; its last name need not exist
-  bool hinterLink;   // reached through at least one link
+  DateiHandle ordner;  // the folder that holds the name, held open
+  std::string name;    // a name in it that is no link; it need not exist
+  bool hinterLink;     // reached through at least one link
 };
 
 // Where a name leads, link by link, every link on the way checked as the
 // kernel would with fs.protected_symlinks set. A user's own link to a file of
-// theirs leads there, as an editor saves through it. 40 links in a row are as
-// many as the kernel follows.
+// theirs leads there, as an editor saves through it. The walk holds each
+// folder it reaches open and looks up the next name inside it, so no folder
+// swapped in by name meanwhile can lead it, or the save after it, elsewhere.
+// 40 links in a row are as many as the kernel follows.
 Ziel aufloesen(const std::string& name) {
-  std::string erreicht = name.starts_with('/') ? "/" : "";
+  DateiHandle ordner = wurzel(name.starts_with('/'));
   std::deque<std::string> offen = teile(name);
   bool hinterLink = false;
   for (int links = 0; !offen.empty();) {
     const std::string teil = std::move(offen.front());
     offen.pop_front();
     if (teil == "..") {
-      hoch(erreicht);
+      ordner = ordnerOeffnen(ordner.fd(), teil);
       continue;
     }
-    const std::string kandidat = verbinden(erreicht, teil);
     struct stat st {};
-    if (::lstat(kandidat.c_str(), &st) != 0) {
-      if (errno == ENOENT && offen.empty()) return {kandidat, hinterLink};
+    if (::fstatat(ordner.fd(), teil.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT && offen.empty()) return {std::move(ordner), teil, hinterLink};
       eaFehlerWerfen(errno);
     }
-    if (!S_ISLNK(st.st_mode)) {
-      erreicht = kandidat;
+    if (S_ISLNK(st.st_mode)) {
+      if (++links > 40) eaFehlerWerfen(ELOOP);
+      linkPruefen(ordner.fd(), st);
+      const std::string ziel = linkZiel(ordner.fd(), teil);
+      if (ziel.starts_with('/')) ordner = wurzel(true);
+      std::deque<std::string> weiter = teile(ziel);
+      offen.insert(offen.begin(), weiter.begin(), weiter.end());
+      hinterLink = true;
       continue;
     }
-    if (++links > 40) eaFehlerWerfen(ELOOP);
-    linkPruefen(erreicht, st);
-    std::error_code fehler;
-    const std::string ziel = fs::read_symlink(kandidat, fehler).string();
-    if (fehler) eaFehlerWerfen(fehler.value());
-    if (ziel.starts_with('/')) erreicht.assign(1, '/');
-    std::deque<std::string> weiter = teile(ziel);
-    offen.insert(offen.begin(), weiter.begin(), weiter.end());
-    hinterLink = true;
+    if (offen.empty()) return {std::move(ordner), teil, hinterLink};
+    ordner = ordnerOeffnen(ordner.fd(), teil);
   }
-  return {erreicht.empty() ? "." : erreicht, hinterLink};
+  // The path names a folder: what stands there is no file.
+  return {std::move(ordner), ".", hinterLink};
 }
 
 // The new content goes to a file of its own beside the target and takes the
@@ -218,12 +255,13 @@ std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& 
     // Only a regular file is read, and a device is not even opened: opening
     // one can wait, or do something (a serial line raises DTR).
     struct stat st {};
-    if (::stat(ziel.pfad.c_str(), &st) != 0) return eaFehler(errno);
+    if (::fstatat(ziel.ordner.fd(), ziel.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      return eaFehler(errno);
+    }
     if (!S_ISREG(st.st_mode)) return eaFehler(EACCES);
     // Should it have been swapped for a FIFO meanwhile, the open does not
     // wait for a writer, and the check after it finds out.
-    DateiHandle datei(
-        ::open(ziel.pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    DateiHandle datei(imOrdnerOeffnen(ziel.ordner.fd(), ziel.name, O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!datei.offen()) return eaFehler(errno);
     if (::fstat(datei.fd(), &st) != 0) return eaFehler(errno);
     if (!S_ISREG(st.st_mode)) return eaFehler(EACCES);
@@ -246,11 +284,8 @@ std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groess
 
 void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   const Ziel ziel = aufloesen(name);
-  const fs::path pfad(ziel.pfad);
-  const std::string ordnerPfad = pfad.has_parent_path() ? pfad.parent_path().string() : ".";
-  const std::string dateiname = pfad.filename().string();
-  const DateiHandle ordner(::open(ordnerPfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!ordner.offen()) eaFehlerWerfen(errno);
+  const int ordner = ziel.ordner.fd();
+  const std::string& dateiname = ziel.name;
 
   // Only a regular file is replaced, and a link is not followed to create
   // the file it names. The new file keeps the old one's permission bits, but
@@ -258,9 +293,9 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   // read-only is not replaced either, although the folder would allow it.
   std::optional<mode_t> modus;
   struct stat alt {};
-  if (::fstatat(ordner.fd(), dateiname.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (::fstatat(ordner, dateiname.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0) {
     if (!S_ISREG(alt.st_mode)) eaFehlerWerfen(EACCES);
-    if (::faccessat(ordner.fd(), dateiname.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (::faccessat(ordner, dateiname.c_str(), W_OK, AT_EACCESS) != 0) {
       eaFehlerWerfen(errno);
     }
     modus = alt.st_mode & 0777;
@@ -270,13 +305,15 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
     eaFehlerWerfen(ENOENT);
   }
 
-  Zwischendatei neu(ordner.fd(), dateiname);
+  Zwischendatei neu(ordner, dateiname);
   neu.schreiben(inhalt);
   if (modus) neu.rechteSetzen(*modus);
   neu.sichern();
   neu.schliessen();
   neu.anStelleVon(dateiname);
   // Makes the rename itself durable. Best effort: the file is complete
-  // either way, and not every file system can sync a folder.
-  static_cast<void>(::fsync(ordner.fd()));
+  // either way, and not every file system can sync a folder. The held
+  // descriptor only finds the folder, so it is opened once more through it.
+  const DateiHandle lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (lesbar.offen()) static_cast<void>(::fsync(lesbar.fd()));
 }

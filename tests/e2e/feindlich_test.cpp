@@ -73,11 +73,11 @@ void pruefenNull(int ergebnis, const std::string& was) {
 
 class Feindlich : public ProgrammTest {
  protected:
-  // A shell script that starts the program as zeile says, standing in for
-  // the program in the next runs.
-  void startAls(const std::string& zeile) {
+  // A shell script that starts the program wen as zeile says, standing in
+  // for the program in the next runs.
+  void startAls(const std::string& zeile, const fs::path& wen) {
     const fs::path skript = ordner.pfad() / "start.sh";
-    dateiSchreiben(skript, "#!/bin/sh\nexec " + zeile + " " + programm.string() + " \"$@\"\n");
+    dateiSchreiben(skript, "#!/bin/sh\nexec " + zeile + " " + wen.string() + " \"$@\"\n");
     fs::permissions(skript, fs::perms::owner_all);
     setenv("VFO_PROGRAMM", skript.c_str(), 1);
   }
@@ -262,8 +262,13 @@ TEST_F(Feindlich, QuitDropsSetIdAndStickyBits) {
 // with its error box, as before; quitting then fails the same way as a
 // failed save.
 TEST_F(Feindlich, QuitKeepsAFileThatCouldNotBeRead) {
-  fs::permissions(ordner.pfad(), static_cast<fs::perms>(0755));
-  const fs::path arbeit = ordner.pfad() / "arbeit";
+  // Where nobody can reach the program and its folder: the build tree may
+  // lie in a home only root can enter.
+  const TempOrdner fuerAlle{TempOrdner::FuerAlle{}};
+  const fs::path kopie = fuerAlle.pfad() / "vfo";
+  fs::copy_file(programm, kopie);
+  fs::permissions(kopie, static_cast<fs::perms>(0755));
+  const fs::path arbeit = fuerAlle.pfad() / "arbeit";
   fs::create_directory(arbeit);
   pruefenNull(::chown(arbeit.c_str(), kNobody, kNobody), "chown");
   const fs::path cfg = arbeit / "vfo.cfg";
@@ -273,7 +278,7 @@ TEST_F(Feindlich, QuitKeepsAFileThatCouldNotBeRead) {
   {
     // LeakSanitizer, in a sanitizer build, cannot work under ptrace.
     startAls("env ASAN_OPTIONS=${ASAN_OPTIONS}:detect_leaks=0 strace -f -qq -o /dev/null "
-             "-e trace=read -e inject=read:error=EIO:when=1 -P " + cfg.string());
+             "-e trace=read -e inject=read:error=EIO:when=1 -P " + cfg.string(), programm);
     VfoLauf vfo(ports, {xvfb.display(), arbeit, {}, {}});
     // strace runs the program as a child of its own, after a child that only
     // tries ptrace out.
@@ -304,7 +309,7 @@ TEST_F(Feindlich, QuitKeepsAFileThatCouldNotBeRead) {
   pruefenNull(::chown(cfg.c_str(), kNobody, kNobody), "chown");
   fs::permissions(cfg, fs::perms::owner_write);
   {
-    startAls("setpriv --reuid=65534 --regid=65534 --clear-groups");
+    startAls("setpriv --reuid=65534 --regid=65534 --clear-groups", kopie);
     VfoLauf vfo(ports, {xvfb.display(), arbeit, {}, {}});
     const Window w = x.fenster(vfo.pid(), kTitel);
     ASSERT_NE(w, 0u);
@@ -314,6 +319,99 @@ TEST_F(Feindlich, QuitKeepsAFileThatCouldNotBeRead) {
   fs::permissions(cfg, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(dateiInhalt(cfg), Bytes(alt.begin(), alt.end()));
   EXPECT_EQ(eintraege(arbeit), std::set<std::string>{"vfo.cfg"});
+}
+
+// The port mapping, ports.ini in the config folder, meets the same rules as
+// vfo.cfg: a FIFO, a device, a folder, a link to /dev/zero, a file of 10 MB
+// and a link that another user planted in a shared folder each give the
+// built-in ports at once (the first message on /dev/ttyS1), one line on
+// standard error, memory near that of a start without the file, and the
+// thing stays as it was. Were any of them read, COM2 would be a device that
+// is not there, and nothing would reach /dev/ttyS1.
+TEST_F(Feindlich, OddPortMappingsNeitherHangNorGrowNorGetReplaced) {
+  const std::string zuordnung = "[General]\nCOM2=" + (ordner.pfad() / "fehlt").string() + "\n";
+  struct Fall {
+    std::string name;
+    std::function<void(const fs::path&)> anlegen;  // makes ports.ini at the path
+    std::string grund;                             // on standard error
+  };
+  const Fall faelle[] = {
+      {"FIFO", [](const fs::path& p) { pruefenNull(::mkfifo(p.c_str(), 0644), "mkfifo"); },
+       "Dateizugriff verweigert"},
+      {"character device",
+       [](const fs::path& p) {
+         pruefenNull(::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 5)), "mknod");
+       },
+       "Dateizugriff verweigert"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "Dateizugriff verweigert"},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "Dateizugriff verweigert"},
+      {"10 MB file",
+       [&](const fs::path& p) {
+         dateiSchreiben(p, zuordnung + std::string(10 << 20, ';') + "\n");
+       },
+       "Datei größer als 1 MiB"},
+      {"another user's link to root's file",
+       [&](const fs::path& p) {
+         const fs::path opfer = ordner.pfad() / "opfer.ini";
+         dateiSchreiben(opfer, zuordnung);
+         fs::permissions(p.parent_path(), static_cast<fs::perms>(01777));
+         fs::create_symlink(opfer, p);
+         pruefenNull(::lchown(p.c_str(), kNobody, kNobody), "lchown");
+       },
+       "Dateizugriff verweigert"},
+  };
+
+  long basis = 0;
+  {
+    VfoLauf vfo(ports, optionen());
+    ASSERT_EQ(ports[1].lesen(5), kOhneDatei);
+    ASSERT_NE(x.fenster(vfo.pid(), kTitel), 0u);
+    basis = vfo.toeten();
+  }
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempOrdner konfiguration;
+    fs::create_directory(konfiguration.pfad() / "vfo");
+    const fs::path ini = konfiguration.pfad() / "vfo" / "ports.ini";
+    f.anlegen(ini);
+    const std::string vorher = stand(ini);
+    const fs::path fehler = ordner.pfad() / "stderr";
+    {
+      VfoLauf::Optionen o = optionen();
+      o.konfiguration = konfiguration.pfad();
+      o.fehlerausgabe = fehler;
+      VfoLauf vfo(ports, o);
+      EXPECT_EQ(ports[1].lesen(5), kOhneDatei);
+      const Window w = x.fenster(vfo.pid(), kTitel);
+      ASSERT_NE(w, 0u) << "no window";
+      x.taste(w, "q");
+      EXPECT_EQ(vfo.ende(), 0);
+    }
+    // The program's own lines, without any notes of Qt's.
+    const auto text = dateiInhalt(fehler);
+    std::istringstream zeilen(std::string(text.begin(), text.end()));
+    std::string eigene;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+      if (zeile.rfind("vfo: ", 0) == 0) eigene += zeile + "\n";
+    }
+    EXPECT_EQ(eigene,
+              "vfo: " + ini.string() + " nicht gelesen (" + f.grund +
+                  "); ohne gespeicherte Zuordnung\n");
+    {
+      VfoLauf::Optionen o = optionen();
+      o.konfiguration = konfiguration.pfad();
+      VfoLauf vfo(ports, o);
+      EXPECT_EQ(ports[1].lesen(5), kOhneDatei);
+      ASSERT_NE(x.fenster(vfo.pid(), kTitel), 0u);
+      const long spitze = vfo.toeten();
+      std::cout << f.name << ": peak " << spitze << " KiB, without a file " << basis << " KiB\n";
+      EXPECT_LT(spitze, basis + 8 * 1024);
+    }
+    EXPECT_EQ(stand(ini), vorher);
+    EXPECT_EQ(eintraege(konfiguration.pfad() / "vfo"), std::set<std::string>{"ports.ini"});
+    fs::remove(cfg());
+  }
 }
 
 }  // namespace

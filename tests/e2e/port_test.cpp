@@ -152,6 +152,50 @@ TEST_F(Port, PulledOutAndPluggedBackTheDialFrequencyReturnsWithoutAKey) {
   EXPECT_NE(inhalt(cfg()).find("Startfrequenz    =10100200\r\n"), std::string::npos);
 }
 
+// An adapter the user chose, by --com or by the stored mapping, that is not
+// plugged in at start: red lamp with the reason, and once it is there it is
+// opened with the same set-up and the dial's message goes out, no key pressed.
+TEST_F(Port, ChosenAdapterPluggedInAfterStartIsOpenedWithoutAKey) {
+  const fs::path konfiguration = ordner.pfad() / "konfiguration";
+  fs::create_directories(konfiguration / "vfo");
+  dateiSchreiben(konfiguration / "vfo" / "ports.ini", "[General]\nCOM2=" + verweis().string() + "\n");
+  struct Fall {
+    const char* name;
+    fs::path konfiguration;
+    std::vector<std::string> argumente;
+  };
+  const Fall faelle[] = {
+      {"--com", {}, {"--com", "2=" + verweis().string()}},
+      {"stored", konfiguration, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    // The link leads nowhere, as /dev/serial/by-id/... before the adapter is in.
+    adapter.reset();
+    fs::remove(verweis());
+    fs::create_symlink(ordner.pfad() / "by-id" / "ttyUSB0", verweis());
+    VfoLauf::Optionen o = mitAusgabe(f.argumente);
+    o.konfiguration = f.konfiguration;
+    VfoLauf vfo(ports, o);
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
+    ASSERT_TRUE(gemeldet("vfo: COM2 (" + verweis().string() +
+                         ") ist nicht offen: kein solches Gerät; wird geöffnet, sobald es "
+                         "angesteckt ist\n"));
+    anschliessen();
+    EXPECT_EQ(adapter->lesen(5), kErste);
+    ASSERT_TRUE(gemeldet("vfo: COM2 (" + verweis().string() + ") ist offen\n"));
+    EXPECT_EQ(adapter->geschwindigkeit(), 9600);
+    x.taste(w, "F3");
+    EXPECT_EQ(adapter->lesen(5), kNachHoch);
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+    for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
+    fs::remove(cfg());
+  }
+}
+
 // The pty is filled up before the program starts and nobody reads it: no
 // write of the program gets a byte through, and still every key is taken and
 // the quit saves.

@@ -263,4 +263,42 @@ TEST_F(Fernsteuerung, AddressForms) {
   }
 }
 
+// Listening on every network warns in one line that anyone there can tune;
+// loopback and a named address say nothing. Either way the port answers.
+TEST_F(Fernsteuerung, EveryNetworkIsNamedOnStandardError) {
+  const struct {
+    std::string adresse;  // as given to --rigctld, without the port
+    std::string kunde;    // where the client connects
+    bool warnung;
+  } faelle[] = {
+      {"0.0.0.0", "127.0.0.1", true},
+      {"[::]", "::1", true},
+      {"127.0.0.1", "127.0.0.1", false},
+      {"[::1]", "::1", false},
+  };
+  for (const auto& f : faelle) {
+    port = freierPort();
+    auto o = optionen();
+    o.argumente = {"--rigctld=" + f.adresse + ":" + std::to_string(port)};
+    o.fehlerausgabe = ordner.pfad() / "stderr";
+    VfoLauf lauf(ports, o);
+    ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(10100000)) << f.adresse;
+    TcpKunde kunde(port, 10s, f.kunde);
+    ASSERT_TRUE(kunde.verbunden()) << f.adresse;
+    EXPECT_EQ(kunde.frage("F 3573000"), "RPRT 0\n") << f.adresse;
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(3573000)) << f.adresse;
+    const auto text = dateiInhalt(o.fehlerausgabe);
+    const std::string meldung(text.begin(), text.end());
+    const std::string erwartet = "vfo: Steuerport " + f.adresse + ":" + std::to_string(port) +
+                                 " auf allen Netzen: jeder, der diesen Rechner erreicht, kann "
+                                 "den VFO abstimmen (ohne Anmeldung)\n";
+    if (f.warnung) {
+      EXPECT_NE(meldung.find(erwartet), std::string::npos) << meldung;
+      EXPECT_EQ(meldung.find("vfo:"), meldung.rfind("vfo:")) << "one line: " << meldung;
+    } else {
+      EXPECT_EQ(meldung.find("vfo:"), std::string::npos) << f.adresse << ": " << meldung;
+    }
+  }
+}
+
 }  // namespace

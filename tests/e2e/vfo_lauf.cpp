@@ -78,10 +78,20 @@ std::vector<std::uint8_t> PtyPaar::alles(std::chrono::milliseconds frist) {
   }
 }
 
-TempOrdner::TempOrdner() {
-  std::string muster = (std::filesystem::temp_directory_path() / "vfo-e2e-XXXXXX").string();
+namespace {
+
+std::filesystem::path neuerOrdner(const std::filesystem::path& in) {
+  std::string muster = (in / "vfo-e2e-XXXXXX").string();
   if (mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  pfad_ = muster;
+  return muster;
+}
+
+}  // namespace
+
+TempOrdner::TempOrdner() : pfad_(neuerOrdner(std::filesystem::temp_directory_path())) {}
+
+TempOrdner::TempOrdner(FuerAlle) : pfad_(neuerOrdner("/tmp")) {
+  std::filesystem::permissions(pfad_, static_cast<std::filesystem::perms>(0755));
 }
 
 TempOrdner::~TempOrdner() {

@@ -46,6 +46,11 @@ class PtyPaar {
 class TempOrdner {
  public:
   TempOrdner();
+  // One under /tmp with mode 0755, whatever TMPDIR says, for what a test runs
+  // as another user: that user may reach neither TMPDIR nor the build tree
+  // (a checkout in a home of mode 0700).
+  struct FuerAlle {};
+  explicit TempOrdner(FuerAlle);
   ~TempOrdner();
   TempOrdner(const TempOrdner&) = delete;
   TempOrdner& operator=(const TempOrdner&) = delete;

@@ -439,8 +439,6 @@ class StarterUmzug : public ::testing::Test {
     dateiSchreiben(bin / "vfo", "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$@\" > \"$HOME/vfo-lief\"\n");
     fs::permissions(bin / "vfo", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     fs::create_directories(heim);
-    // Readable for the unprivileged user of the last case.
-    fs::permissions(test.pfad(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
   }
 
   // Runs the launcher with HOME as the only XDG hint; returns its status and output.
@@ -454,7 +452,7 @@ class StarterUmzug : public ::testing::Test {
     return std::string(b.begin(), b.end());
   }
 
-  TempOrdner test;
+  TempOrdner test{TempOrdner::FuerAlle{}};  // the last case runs the launcher as nobody
   const fs::path bin = test.pfad() / "bin";
   const fs::path heim = test.pfad() / "heim";
   const fs::path alt = heim / ".local/share/vfo";

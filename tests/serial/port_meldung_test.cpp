@@ -14,6 +14,9 @@ TEST(PortMeldung, NamesPortDeviceAndCause) {
       {1, PortGrund::offen, "COM2 (/dev/ttyUSB0) ist offen"},
       {-1, PortGrund::keinerGewaehlt, "Kein Port gewählt"},
       {1, PortGrund::keinGeraet, "COM2 (/dev/ttyUSB0) ist nicht offen: kein solches Gerät"},
+      {1, PortGrund::erwartet,
+       "COM2 (/dev/ttyUSB0) ist nicht offen: kein solches Gerät; wird geöffnet, sobald es "
+       "angesteckt ist"},
       {1, PortGrund::keineBerechtigung,
        "COM2 (/dev/ttyUSB0) ist nicht offen: keine Berechtigung (den Benutzer in die Gruppe "
        "\"dialout\" aufnehmen, dann neu anmelden)"},

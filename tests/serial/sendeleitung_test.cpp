@@ -43,7 +43,7 @@ std::vector<std::uint32_t> nummern(const Bytes& bytes) {
 // behind the same link).
 class SendeleitungTest : public ::testing::Test {
  protected:
-  SendeleitungTest() : alt_(geraetePfade) {
+  SendeleitungTest() : alt_(geraetePfade), altZugeordnet_(geraeteZugeordnet) {
     char muster[] = "/tmp/vfo-leitung-XXXXXX";
     if (::mkdtemp(muster) == nullptr) throw std::runtime_error("mkdtemp");
     ordner_ = muster;
@@ -60,6 +60,7 @@ class SendeleitungTest : public ::testing::Test {
     leitung->einrichten(-1, 9600);
     leitung.reset();
     geraetePfade = alt_;
+    geraeteZugeordnet = altZugeordnet_;
     std::filesystem::remove_all(ordner_);
   }
 
@@ -71,6 +72,13 @@ class SendeleitungTest : public ::testing::Test {
     std::filesystem::rename(neu, verweis_);
   }
 
+  // No adapter behind the link: it leads nowhere.
+  void herausziehen() {
+    std::filesystem::remove(verweis_);
+    std::filesystem::create_symlink(ordner_ / "fehlt", verweis_);
+    pty.reset();
+  }
+
   void senden(std::uint32_t n) {
     const Bytes m = nachricht(n);
     Nachricht ganz;
@@ -79,9 +87,13 @@ class SendeleitungTest : public ::testing::Test {
   }
 
   // Waits until the line has reported its n-th change.
-  bool aenderung(int n) {
+  bool aenderung(int n, std::chrono::milliseconds frist = std::chrono::seconds(10)) {
     std::unique_lock<std::mutex> sperre(m_);
-    return signal_.wait_for(sperre, std::chrono::seconds(10), [&] { return aenderungen_ >= n; });
+    return signal_.wait_for(sperre, frist, [&] { return aenderungen_ >= n; });
+  }
+  int aenderungen() {
+    std::lock_guard<std::mutex> sperre(m_);
+    return aenderungen_;
   }
 
   // Fills the pty from the test's own side until it takes no more; returns
@@ -100,6 +112,7 @@ class SendeleitungTest : public ::testing::Test {
 
  private:
   std::array<std::string, kAnzahlPorts> alt_;
+  std::array<bool, kAnzahlPorts> altZugeordnet_;
   std::filesystem::path ordner_, verweis_;
   std::mutex m_;
   std::condition_variable signal_;
@@ -203,6 +216,46 @@ TEST_F(SendeleitungTest, PulledOutAndPluggedBackTheLastMessageGoesOutWithoutAWri
 
   senden(3);
   EXPECT_EQ(pty->lesen(5), nachricht(3));
+}
+
+// A device the user put behind the port that is missing at set-up is
+// awaited like a pulled one: opened with the same set-up once it is there,
+// the last message sent at once. A port the user never chose (the built-in
+// /dev/ttyS paths, here the same path set without geraetZuordnen) stays
+// missing, as before.
+TEST_F(SendeleitungTest, ChosenDeviceMissingAtStartIsOpenedWhenItComes) {
+  for (const bool zugeordnet : {true, false}) {
+    herausziehen();
+    if (zugeordnet) {
+      ASSERT_TRUE(geraetZuordnen(1, geraetePfade[1]));
+    } else {
+      geraeteZugeordnet[1] = false;
+    }
+    const int vorher = aenderungen();
+    leitung->einrichten(1, 19200);
+    EXPECT_EQ(leitung->zustand().grund, zugeordnet ? PortGrund::erwartet : PortGrund::keinGeraet);
+    senden(7);  // the start's message, while nothing is there
+
+    einstecken();
+    if (!zugeordnet) {
+      EXPECT_FALSE(aenderung(vorher + 1, std::chrono::milliseconds(800)));
+      EXPECT_EQ(leitung->zustand().grund, PortGrund::keinGeraet);
+      EXPECT_TRUE(pty->lesen(5, std::chrono::milliseconds(100)).empty());
+      continue;
+    }
+    ASSERT_TRUE(aenderung(vorher + 1));
+    EXPECT_EQ(leitung->zustand().grund, PortGrund::offen);
+    EXPECT_EQ(pty->lesen(5), nachricht(7));
+    termios t{};
+    ASSERT_EQ(::tcgetattr(pty->slave(), &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B19200));
+    int exklusiv = 0;
+    ASSERT_EQ(::ioctl(pty->slave(), TIOCGEXCL, &exklusiv), 0);
+    EXPECT_EQ(exklusiv, 1);
+    senden(8);
+    EXPECT_EQ(pty->lesen(5), nachricht(8));
+    leitung->einrichten(-1, 9600);
+  }
 }
 
 TEST_F(SendeleitungTest, EndingWithAMessageWaitingDoesNotHang) {
