@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -226,6 +227,34 @@ TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
     EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo + 100, 100000000));
     EXPECT_NE(text(ordner.pfad() / "stderr").find(zeile), std::string::npos) << text(ordner.pfad() / "stderr");
   }
+}
+
+// A FIFO in vfo.conf's place holds up neither the help nor the start; the
+// start says it was not read, and choosing a language does not replace it.
+TEST_F(Extras, FifoAsVfoConfIsNotWaitedForNorReplaced) {
+  std::filesystem::create_directories(konfiguration.pfad() / "vfo");
+  ASSERT_EQ(mkfifo(conf().c_str(), 0600), 0);
+  {
+    auto o = mitKonfiguration();
+    o.argumente = {"--help"};
+    o.ausgabe = ordner.pfad() / "stdout";
+    VfoLauf hilfe(ports, o);
+    EXPECT_EQ(hilfe.ende(), 0);
+    EXPECT_EQ(text(ordner.pfad() / "stdout").rfind("Aufruf: vfo", 0), 0u);
+  }
+  auto o = mitKonfiguration();
+  o.fehlerausgabe = ordner.pfad() / "stderr";
+  VfoLauf vfo(ports, o);
+  ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+  const Window w = x.fenster(vfo.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  EXPECT_NE(text(ordner.pfad() / "stderr").find("vfo.conf nicht gelesen ("), std::string::npos)
+      << text(ordner.pfad() / "stderr");
+  waehlen(w, kEnglisch);
+  const Window box = x.fenster(vfo.pid(), "Vfo", 5s);  // the error display
+  ASSERT_NE(box, 0u);
+  x.taste(box, "Return");
+  EXPECT_TRUE(std::filesystem::is_fifo(conf()));
 }
 
 // A start and a quit that leave the menu alone write vfo.cfg only.
