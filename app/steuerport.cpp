@@ -35,11 +35,12 @@ bool Steuerport::starten(const std::optional<Lauschadresse>& ziel, const QString
     }
   }
   if (!server_) {
-    std::fputs(qPrintable(QCoreApplication::translate(
-                              "Steuerport", "vfo: rigctld-Port %1 nicht verfügbar (%2); weiter ohne ihn")
-                              .arg(zielText_, fehler_) +
-                          u'\n'),
-               stderr);
+    std::fputs(
+        qPrintable(QCoreApplication::translate(
+                       "Steuerport", "vfo: rigctld-Port %1 nicht verfügbar (%2); weiter ohne ihn")
+                       .arg(zielText_, fehler_) +
+                   u'\n'),
+        stderr);
   }
   emit geaendert();
   return server_ != nullptr;

@@ -42,8 +42,8 @@ class Steuerport : public QObject {
   Funkgeraet& geraet_;
   std::unique_ptr<RigctlServer> server_;
   std::optional<Lauschadresse> ziel_;
-  bool an_ = false;      // asked to listen
-  QString fehler_;       // why it does not, while an_
+  bool an_ = false;  // asked to listen
+  QString fehler_;   // why it does not, while an_
   QString zielText_;
 };
 

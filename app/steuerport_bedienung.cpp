@@ -18,7 +18,8 @@ void gespeichertStarten(Steuerport& steuerport, const Vorlieben& v) {
   const QString text = adresse + u':' + v.port;
   const std::optional<Lauschadresse> ziel = rigctldAdresse(text);
   const auto& jetzt = steuerport.ziel();
-  if (ziel && steuerport.lauscht() && jetzt->adresse == ziel->adresse && jetzt->port == ziel->port) {
+  if (ziel && steuerport.lauscht() && jetzt->adresse == ziel->adresse &&
+      jetzt->port == ziel->port) {
     return;
   }
   steuerport.starten(ziel, text);

@@ -32,10 +32,11 @@ struct Taktvorschlag {
 };
 
 // The clock scaled by gemessen / erwartet (both in the same unit, up to
-// millihertz of 32-bit frequencies, i.e. below 2^42), rounded to the nearest hertz, an exact half away from the old
-// clock. erwartet must be positive; a change of more than 1000 ppm is taken
-// for a typing error rather than an oscillator and refused, as is a result
-// outside the clock's 32-bit range.
+// millihertz of 32-bit frequencies, i.e. below 2^42), rounded to the
+// nearest hertz, an exact half away from the old clock. erwartet must be
+// positive; a change of more than 1000 ppm is taken for a typing error
+// rather than an oscillator and refused, as is a result outside the clock's
+// 32-bit range.
 Taktvorschlag neuerTakt(std::int32_t takt, std::int64_t gemessen, std::int64_t erwartet);
 
 // A counter's reading in Hz: digits, optionally a decimal point or comma

@@ -9,57 +9,67 @@
 namespace {
 
 // Every text the core shows the operator, as the core words it: tuning/,
-// serial/, settings/. "%1", "%2", ... stand for values.
-constexpr const char* kTexte[] = {
-    // tuning
-    QT_TRANSLATE_NOOP("Kern", "'%1' ist kein gültiger Integerwert"),
-    QT_TRANSLATE_NOOP("Kern", "Gleitkommadivision durch Null"),
-    QT_TRANSLATE_NOOP("Kern", "Frequenz"),
-    QT_TRANSLATE_NOOP("Kern", "Frequenz in Hz eingeben!"),
-    QT_TRANSLATE_NOOP("Kern", "Zwischenfrequenz"),
-    QT_TRANSLATE_NOOP("Kern", "Zwischenfrequenz in Hz eingeben!"),
-    QT_TRANSLATE_NOOP("Kern", "&ZF = %1 Hz"),
-    // serial
-    QT_TRANSLATE_NOOP("Kern", "Kein Port gewählt"),
-    QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist offen"),
-    QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist nicht offen: %3"),
-    QT_TRANSLATE_NOOP("Kern", "kein solches Gerät"),
-    QT_TRANSLATE_NOOP("Kern", "kein solches Gerät; wird geöffnet, sobald es angesteckt ist"),
-    QT_TRANSLATE_NOOP("Kern", "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" "
-                              "aufnehmen, dann neu anmelden)"),
-    QT_TRANSLATE_NOOP("Kern", "von einem anderen Programm belegt"),
-    QT_TRANSLATE_NOOP("Kern", "keine serielle Schnittstelle"),
-    QT_TRANSLATE_NOOP("Kern", "antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät "
-                              "zurück ist"),
-    QT_TRANSLATE_NOOP("Kern", "lässt sich nicht öffnen"),
-    // settings
-    QT_TRANSLATE_NOOP("Kern", "Datei nicht gefunden"),
-    QT_TRANSLATE_NOOP("Kern", "Ungültiger Dateiname"),
-    QT_TRANSLATE_NOOP("Kern", "Zu viele geöffnete Dateien"),
-    QT_TRANSLATE_NOOP("Kern", "Dateizugriff verweigert"),
-    QT_TRANSLATE_NOOP("Kern", "Versuch hinter dem Dateiende zu lesen"),
-    QT_TRANSLATE_NOOP("Kern", "Zu wenig Speicherplatz"),
-    QT_TRANSLATE_NOOP("Kern", "Ungültige numerische Eingabe"),
-    QT_TRANSLATE_NOOP("Kern", "E/A-Fehler %1"),
-    QT_TRANSLATE_NOOP("Kern", "vfo.cfg wurde beim Start nicht vollständig gelesen und wird "
-                              "nicht überschrieben: %1"),
-    QT_TRANSLATE_NOOP("Kern", "%1 ließ sich nicht vollständig lesen und wird nicht "
-                              "überschrieben: %2"),
-    QT_TRANSLATE_NOOP("Kern", "Zeile länger als 64 KiB"),
-    QT_TRANSLATE_NOOP("Kern", "Datei größer als 1 MiB"),
+// serial/, settings/. "%1", "%2", ... stand for values; where they are texts
+// of the core themselves (a port's reason, why a file was not read) they are
+// looked up too, while a number, a path or what the operator typed is shown
+// as it is.
+struct KernText {
+  const char* text;
+  bool werteSindTexte;
 };
 
-// The patterns whose values are texts of the core themselves (a port's
-// reason, why a file was not read); other values (a number, a path, what
-// the operator typed) are shown as they are.
-bool werteSindTexte(const char* quelle) {
-  return qstrcmp(quelle, "COM%1 (%2) ist nicht offen: %3") == 0 ||
-         qstrncmp(quelle, "vfo.cfg wurde", 13) == 0 ||
-         qstrncmp(quelle, "%1 ließ sich nicht", 19) == 0;
-}
+constexpr KernText kTexte[] = {
+    // tuning
+    {QT_TRANSLATE_NOOP("Kern", "'%1' ist kein gültiger Integerwert"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Gleitkommadivision durch Null"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Frequenz"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Frequenz in Hz eingeben!"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Zwischenfrequenz"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Zwischenfrequenz in Hz eingeben!"), false},
+    {QT_TRANSLATE_NOOP("Kern", "&ZF = %1 Hz"), false},
+    // serial
+    {QT_TRANSLATE_NOOP("Kern", "Kein Port gewählt"), false},
+    {QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist offen"), false},
+    {QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist nicht offen: %3"), true},
+    {QT_TRANSLATE_NOOP("Kern", "kein solches Gerät"), false},
+    {QT_TRANSLATE_NOOP("Kern",
+                       "kein solches Gerät; wird geöffnet, sobald es angesteckt "
+                       "ist"),
+     false},
+    {QT_TRANSLATE_NOOP("Kern",
+                       "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" "
+                       "aufnehmen, dann neu anmelden)"),
+     false},
+    {QT_TRANSLATE_NOOP("Kern", "von einem anderen Programm belegt"), false},
+    {QT_TRANSLATE_NOOP("Kern", "keine serielle Schnittstelle"), false},
+    {QT_TRANSLATE_NOOP("Kern",
+                       "antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät "
+                       "zurück ist"),
+     false},
+    {QT_TRANSLATE_NOOP("Kern", "lässt sich nicht öffnen"), false},
+    // settings
+    {QT_TRANSLATE_NOOP("Kern", "Datei nicht gefunden"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Ungültiger Dateiname"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Zu viele geöffnete Dateien"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Dateizugriff verweigert"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Versuch hinter dem Dateiende zu lesen"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Zu wenig Speicherplatz"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Ungültige numerische Eingabe"), false},
+    {QT_TRANSLATE_NOOP("Kern", "E/A-Fehler %1"), false},
+    {QT_TRANSLATE_NOOP("Kern",
+                       "vfo.cfg wurde beim Start nicht vollständig gelesen und wird "
+                       "nicht überschrieben: %1"),
+     true},
+    {QT_TRANSLATE_NOOP("Kern",
+                       "%1 ließ sich nicht vollständig lesen und wird nicht "
+                       "überschrieben: %2"),
+     true},
+    {QT_TRANSLATE_NOOP("Kern", "Zeile länger als 64 KiB"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Datei größer als 1 MiB"), false},
+};
 
 struct Muster {
-  const char* quelle;
+  KernText quelle;
   QRegularExpression ausdruck;  // the whole text, each %N a group
 };
 
@@ -80,8 +90,8 @@ QString einsetzen(const QString& muster, const QStringList& werte) {
 QList<Muster> musterListe() {
   static const QRegularExpression platzhalter(QStringLiteral("%[1-9]"));
   QList<Muster> liste;
-  for (const char* text : kTexte) {
-    const QString quelle = QString::fromUtf8(text);
+  for (const KernText& text : kTexte) {
+    const QString quelle = QString::fromUtf8(text.text);
     QString ausdruck;
     qsizetype von = 0;
     for (auto treffer = platzhalter.globalMatch(quelle); treffer.hasNext();) {
@@ -104,10 +114,10 @@ QString kernText(const QString& deutsch) {
     const QRegularExpressionMatch treffer = m.ausdruck.match(deutsch);
     if (!treffer.hasMatch()) continue;
     QStringList werte = treffer.capturedTexts().mid(1);
-    if (werteSindTexte(m.quelle)) {
+    if (m.quelle.werteSindTexte) {
       for (QString& wert : werte) wert = kernText(wert);
     }
-    return einsetzen(QCoreApplication::translate("Kern", m.quelle), werte);
+    return einsetzen(QCoreApplication::translate("Kern", m.quelle.text), werte);
   }
   return deutsch;
 }

@@ -21,8 +21,9 @@ QTranslator& englisch() {
 void spracheSetzen(Sprache sprache) {
   gewaehlt = sprache;
   // The desktop's locale plays no part: numbers follow the chosen language.
-  QLocale::setDefault(sprache == Sprache::deutsch ? QLocale(QLocale::German, QLocale::Germany)
-                                                  : QLocale(QLocale::English, QLocale::UnitedKingdom));
+  QLocale::setDefault(sprache == Sprache::deutsch
+                          ? QLocale(QLocale::German, QLocale::Germany)
+                          : QLocale(QLocale::English, QLocale::UnitedKingdom));
   QCoreApplication::removeTranslator(&englisch());
   if (sprache == Sprache::englisch) QCoreApplication::installTranslator(&englisch());
 }

@@ -27,8 +27,7 @@ QString mitVorzeichen(const QString& zahl, bool negativ) {
 }  // namespace
 
 TaktKalibrierung::TaktKalibrierung(std::int32_t takt, std::int32_t skala,
-                                   std::function<std::int32_t(std::int32_t)> vfo,
-                                   QWidget* parent)
+                                   std::function<std::int32_t(std::int32_t)> vfo, QWidget* parent)
     : QDialog(parent), takt_(takt), skala_(skala), vfo_(std::move(vfo)) {
   setWindowTitle(tr("Referenztakt kalibrieren"));
   Zaehler = new QRadioButton(tr("&Frequenzzähler am VFO-Ausgang"), this);
@@ -118,7 +117,8 @@ void TaktKalibrierung::rechnen() {
   const bool gut = vorschlag_.fehler == KalibrierFehler::keiner;
   if (!text.trimmed().isEmpty() && warum.isEmpty()) {
     switch (vorschlag_.fehler) {
-      case KalibrierFehler::keiner: break;
+      case KalibrierFehler::keiner:
+        break;
       case KalibrierFehler::keineVfoFrequenz:
         warum = tr("Die VFO-Frequenz ist 0 Hz oder kleiner; daran lässt sich nichts messen.");
         break;
@@ -153,11 +153,12 @@ void TaktKalibrierung::rechnen() {
 void taktKalibrieren(QWidget* fenster, Abstimmung& abstimmung) {
   const VfoZustand& z = abstimmung.zustand();
   const bool zfEin = abstimmung.zfEin();
-  TaktKalibrierung dialog(z.Taktfrequenz, z.Frequenz,
-                          [&z, zfEin](std::int32_t skala) {
-                            return vfoFrequenz(skala, zfEin, z.ZfAddieren, z.Zwischenfrequenz);
-                          },
-                          fenster);
+  TaktKalibrierung dialog(
+      z.Taktfrequenz, z.Frequenz,
+      [&z, zfEin](std::int32_t skala) {
+        return vfoFrequenz(skala, zfEin, z.ZfAddieren, z.Zwischenfrequenz);
+      },
+      fenster);
   if (dialog.exec() != QDialog::Accepted) return;
   abstimmung.taktSetzen(dialog.neuerTakt());
 }

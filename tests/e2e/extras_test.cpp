@@ -102,7 +102,8 @@ TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
     x.tippen(dialog, std::to_string(port));
     x.taste(dialog, "Return");
     // At once, without a restart.
-    EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " f 2>&1"), "10100000\n");
+    EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " f 2>&1"),
+              "10100000\n");
     x.taste(w, "q");
     ASSERT_EQ(vfo.ende(), 0);
   }
@@ -186,7 +187,7 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
   const Window w = x.fenster(vfo.pid(), kTitel);
   ASSERT_NE(w, 0u);
   EXPECT_EQ(x.titel(w), kTitel + "2 /9600");  // the title stays
-  x.taste(w, "f");  // "&Frequency entry"
+  x.taste(w, "f");                            // "&Frequency entry"
   const Window eingabe = x.fenster(vfo.pid(), "Frequency", 5s);
   ASSERT_NE(eingabe, 0u);
   x.tippen(eingabe, "40000000");
@@ -209,8 +210,9 @@ TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
   const Belegt belegt;
   std::filesystem::create_directories(konfiguration.pfad() / "vfo");
   const std::pair<std::string, std::string> faelle[] = {
-      {"abc", "vfo: rigctld-Port 127.0.0.1:abc nicht verfügbar (keine gültige Adresse); weiter "
-              "ohne ihn\n"},
+      {"abc",
+       "vfo: rigctld-Port 127.0.0.1:abc nicht verfügbar (keine gültige Adresse); weiter "
+       "ohne ihn\n"},
       {std::to_string(belegt.port),
        "vfo: rigctld-Port 127.0.0.1:" + std::to_string(belegt.port) + " nicht verfügbar ("},
   };
@@ -225,7 +227,8 @@ TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
     ASSERT_NE(w, 0u);
     x.taste(w, "F3");
     EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo + 100, 100000000));
-    EXPECT_NE(text(ordner.pfad() / "stderr").find(zeile), std::string::npos) << text(ordner.pfad() / "stderr");
+    EXPECT_NE(text(ordner.pfad() / "stderr").find(zeile), std::string::npos)
+        << text(ordner.pfad() / "stderr");
   }
 }
 

@@ -32,8 +32,8 @@ const Fall kFaelle[] = {
     {"an exact half goes away from the old clock", 100000005, 13333335, 13333334,
      KalibrierFehler::keiner, 100000013},
     {"... also downward", 100000005, 13333333, 13333334, KalibrierFehler::keiner, 99999997},
-    {"zero-beat: WWV 10 MHz heard at dial 10000190, IF 9 MHz added", 100000000, 19000000,
-     19000190, KalibrierFehler::keiner, 99999000},
+    {"zero-beat: WWV 10 MHz heard at dial 10000190, IF 9 MHz added", 100000000, 19000000, 19000190,
+     KalibrierFehler::keiner, 99999000},
     {"nothing to change", 125000000, 7000000, 7000000, KalibrierFehler::keiner, 125000000},
     {"exactly 1000 ppm passes", 100000000, 14014000000, 14000000000, KalibrierFehler::keiner,
      100100000},
@@ -46,8 +46,8 @@ const Fall kFaelle[] = {
     {"VFO below 0 (dial under the IF)", 100000000, 5000000, -5000000,
      KalibrierFehler::keineVfoFrequenz, 0},
     {"result beyond 2^31 - 1", 2147483000, 1000001, 1000000, KalibrierFehler::ausserhalb, 0},
-    {"largest clock and frequency stay exact", 2147483647, 2147483647000 - 1000000,
-     2147483647000, KalibrierFehler::keiner, 2147482647},
+    {"largest clock and frequency stay exact", 2147483647, 2147483647000 - 1000000, 2147483647000,
+     KalibrierFehler::keiner, 2147482647},
     {"old clock of 0", 0, 1000, 1000, KalibrierFehler::ausserhalb, 0},
     {"negative old clock", -100000000, 1000, 1000, KalibrierFehler::ausserhalb, 0},
     {"a measurement beyond every 32-bit frequency", 100000000, std::int64_t{1} << 50,
@@ -80,9 +80,8 @@ TEST(Kalibrierung, NewClockCorrectsTheWord) {
   const std::int32_t v = 14000000;
   const Taktvorschlag neu = neuerTakt(100000000, 14000420000, std::int64_t{v} * 1000);
   ASSERT_EQ(neu.fehler, KalibrierFehler::keiner);
-  const double wirklich =
-      static_cast<double>(abstimmwort(v, static_cast<std::int32_t>(neu.takt))) * 100003000.0 /
-      4294967296.0;
+  const double wirklich = static_cast<double>(abstimmwort(v, static_cast<std::int32_t>(neu.takt))) *
+                          100003000.0 / 4294967296.0;
   EXPECT_NEAR(wirklich, v, rundungsfehler(neu.takt, v) + 100003000.0 / 4294967296.0);
 }
 

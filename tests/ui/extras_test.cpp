@@ -178,7 +178,8 @@ TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
     steuerportStarten(dritter, Aufruf{}, v);
     EXPECT_FALSE(dritter.lauscht()) << schlecht;
     EXPECT_EQ(dritter.zustand(),
-              QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.").arg(schlecht));
+              QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.")
+                  .arg(schlecht));
   }
 }
 
@@ -205,15 +206,16 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(vfo(), "VFO = 19.100.000 Hz");
 
   // The core's texts: an entry dialog, its error, the over-limit box.
-  auto gesehen = mitDialogen([&] { klicken(fenster.Button3); },
-                             {[](QWidget* w) {
-                                QStringList knoepfe;
-                                for (auto* k : w->findChildren<QPushButton*>()) knoepfe << k->text();
-                                EXPECT_EQ(knoepfe, QStringList({"OK", "Cancel"}));
-                                EXPECT_TRUE(w->findChild<QLabel*>()->text() == "Enter the frequency in Hz!");
-                                eingeben("abc")(w);
-                              },
-                              okKnopf()});
+  auto gesehen =
+      mitDialogen([&] { klicken(fenster.Button3); },
+                  {[](QWidget* w) {
+                     QStringList knoepfe;
+                     for (auto* k : w->findChildren<QPushButton*>()) knoepfe << k->text();
+                     EXPECT_EQ(knoepfe, QStringList({"OK", "Cancel"}));
+                     EXPECT_TRUE(w->findChild<QLabel*>()->text() == "Enter the frequency in Hz!");
+                     eingeben("abc")(w);
+                   },
+                   okKnopf()});
   ASSERT_EQ(gesehen.size(), 2u);
   EXPECT_EQ(gesehen[0].titel, "Frequency");
   EXPECT_EQ(gesehen[1].text, "'abc' is not a valid integer.");
@@ -229,7 +231,8 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(fenster.Button4->text(), "&Quitt");
   EXPECT_EQ(fenster.Button5->text(), "&ZF = 9.000.000 Hz");
   EXPECT_EQ(fenster.Datei1->title(), "&Datei");
-  EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+  EXPECT_EQ(fenster.PortAnzeige->toolTip(),
+            "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
 }
 
 TEST_F(ExtrasTest, AboutShowsVersionAndLicenceAndOffersQtsOwnBox) {

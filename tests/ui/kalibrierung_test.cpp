@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Referenztakt kalibrieren": the dialog's figures and refusals, and the
 // window's menu entry applying the new clock.
-#include "ui/takt_kalibrierung.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -16,6 +14,7 @@
 #include "fenster_fixture.h"
 #include "tuning/abstimmwort.h"
 #include "ui/beschriftung.h"
+#include "ui/takt_kalibrierung.h"
 
 namespace {
 
@@ -24,9 +23,9 @@ std::int32_t zwanzigMeter(std::int32_t skala) { return skala - 9000000; }
 
 struct Erwartung {
   const char* eingabe;
-  const char* neu;        // "-" when refused
+  const char* neu;  // "-" when refused
   const char* aenderung;
-  const char* meldung;    // part of the refusal, "" for none
+  const char* meldung;  // part of the refusal, "" for none
 };
 
 void pruefen(TaktKalibrierung& d, const Erwartung& e) {
@@ -88,7 +87,8 @@ Antwort kalibrieren(bool schwebung, const QString& eingabe, bool ok) {
   return [=](QWidget* w) {
     auto* d = qobject_cast<TaktKalibrierung*>(w);
     ASSERT_NE(d, nullptr);
-    if (schwebung) QTest::mouseClick(d->Schwebung, Qt::LeftButton, {}, QPoint(6, d->Schwebung->height() / 2));
+    if (schwebung)
+      QTest::mouseClick(d->Schwebung, Qt::LeftButton, {}, QPoint(6, d->Schwebung->height() / 2));
     QTest::keyClicks(d->Eingabe, eingabe);
     if (ok) {
       QTest::keyClick(d->Eingabe, Qt::Key_Return);
@@ -113,15 +113,15 @@ TEST_F(FensterTest, CalibrationFromTheMenuResendsForTheNewClockAndQuitSavesIt) {
   ASSERT_EQ(dialoge.size(), 1u);
   EXPECT_EQ(dialoge[0].titel, "Referenztakt kalibrieren");
   EXPECT_EQ(z.Taktfrequenz, 100003000);
-  EXPECT_EQ(port.nachrichten(), std::vector<Nachricht>{abstimmnachricht(abstimmwort(19100000, 100003000))});
+  EXPECT_EQ(port.nachrichten(),
+            std::vector<Nachricht>{abstimmnachricht(abstimmwort(19100000, 100003000))});
   EXPECT_EQ(fenster.Label2->text(), vfoText);
   EXPECT_EQ(z.Frequenz, 10100000);
 
   // Zero-beat on WWV's 10 MHz heard at this dial: V(K) = 19000000 against
   // V(dial) = 19100000 is far over the limit and refused; OK does nothing.
   port.bytes.clear();
-  mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Kalibrieren1); },
-              {[](QWidget* w) {
+  mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Kalibrieren1); }, {[](QWidget* w) {
                 kalibrieren(true, "10000000", true)(w);
                 auto* d = static_cast<TaktKalibrierung*>(w);
                 EXPECT_TRUE(d->isVisible());
