@@ -2,6 +2,7 @@
 #include "app/vorlieben.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "app/sichere_einstellungen.h"
@@ -13,6 +14,8 @@ QString vorliebenDatei() {
 
 Vorlieben vorliebenLesen() {
   Vorlieben v;
+  // Most starts find none; that costs one look, not a working copy.
+  if (!QFileInfo::exists(vorliebenDatei())) return v;
   SichereEinstellungen datei(vorliebenDatei());
   v.nichtGelesen = datei.nichtGelesen();
   if (!v.nichtGelesen.isEmpty()) return v;
