@@ -16,6 +16,14 @@
 // of its own beyond what it shows.
 class TForm1 final : public Bedienfeld {
  public:
+  // A radio group: the frame with its caption and the items, side by side
+  // in the window.
+  struct RadioGruppe {
+    HWND rahmen = nullptr;
+    std::vector<HWND> items;
+    int ersteId = 0;
+  };
+
   // Creates the window, hidden, with its controls and menu in their design
   // state.
   TForm1(HINSTANCE instanz, Portanschluss& port);
@@ -55,15 +63,24 @@ class TForm1 final : public Bedienfeld {
   std::string eingabe(const std::string& titel, const std::string& frage,
                       const std::string& vorgabe) override;
 
- private:
-  // A radio group: the frame with its caption and the items, side by side
-  // in the window.
-  struct RadioGruppe {
-    HWND rahmen = nullptr;
-    std::vector<HWND> items;
-    int ersteId = 0;
-  };
+  // Controls and menu, by their designer names.
+  HWND GroupBox1 = nullptr;
+  HWND Label1 = nullptr;
+  HWND Label2 = nullptr;
+  HWND Button1 = nullptr;
+  HWND Button2 = nullptr;
+  RadioGruppe RadioGroup1;
+  RadioGruppe RadioGroup2;
+  HWND Button3 = nullptr;
+  RadioGruppe RadioGroup3;
+  HWND Button4 = nullptr;
+  HWND Button5 = nullptr;
+  HWND CheckBox1 = nullptr;
+  RadioGruppe RadioGroup4;
+  HWND Image1 = nullptr;
+  HMENU MainMenu1 = nullptr;
 
+ private:
   // The handlers of the controls and menu entries.
   void Button1Click();  // Up
   void Button2Click();  // Down
@@ -103,24 +120,5 @@ class TForm1 final : public Bedienfeld {
   HACCEL kurztasten_ = nullptr;
   HWND fokus_ = nullptr;          // the control that had the focus when the window was left
 
- public:
-  // Controls and menu, by their designer names.
-  HWND GroupBox1 = nullptr;
-  HWND Label1 = nullptr;
-  HWND Label2 = nullptr;
-  HWND Button1 = nullptr;
-  HWND Button2 = nullptr;
-  RadioGruppe RadioGroup1;
-  RadioGruppe RadioGroup2;
-  HWND Button3 = nullptr;
-  RadioGruppe RadioGroup3;
-  HWND Button4 = nullptr;
-  HWND Button5 = nullptr;
-  HWND CheckBox1 = nullptr;
-  RadioGruppe RadioGroup4;
-  HWND Image1 = nullptr;
-  HMENU MainMenu1 = nullptr;
-
- private:
   Sitzung sitzung_;
 };
