@@ -11,7 +11,7 @@ pakete=(
   xvfb xauth libx11-dev libxtst-dev
   libhamlib-utils python3-hamlib
   util-linux strace
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix wine64 nsis
   desktop-file-utils dpkg-dev file
   clang libclang-rt-14-dev
   help2man lintian man-db appstream appstream-compose librsvg2-bin
