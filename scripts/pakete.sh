@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build and the tests need; does nothing
-# when all of them are present.
+# Installs the Debian packages given, or without arguments those the build
+# and the tests need; does nothing when all of them are present.
 set -euo pipefail
 
-pakete=(
+pakete=("$@")
+((${#pakete[@]})) || pakete=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

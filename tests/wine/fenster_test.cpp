@@ -17,6 +17,7 @@
 #include "../e2e/x_anzeige.h"
 #include "../serial/pty.h"
 #include "../settings/testordner.h"
+#include "tests/gemeinsam/beispiel.h"
 #include "wine_lauf.h"
 
 namespace {
@@ -36,28 +37,10 @@ const Bytes k16074000 = {0xB3, 0x41, 0x26, 0x29, 0x50};
 // vfo.cfg as quitting writes it after a start without one, for the dial
 // frequency and step index given.
 std::string gespeichert(const std::string& startfrequenz, int schritt) {
-  return "Startfrequenz    =" + startfrequenz +
-         "\r\n"
-         "Endfrequenz      =35000000\r\n"
-         "Taktfrequenz     =100000000\r\n"
-         "Zwischenfrequenz =9000000\r\n"
-         "Frequenz 160m    =1800000\r\n"
-         "Frequenz 80m     =3500000\r\n"
-         "Frequenz 40m     =7000000\r\n"
-         "Frequenz 30m     =10100000\r\n"
-         "Frequenz 20m     =14000000\r\n"
-         "Frequenz 17m     =18068000\r\n"
-         "Frequenz 15m     =21000000\r\n"
-         "Frequenz 12m     =24890000\r\n"
-         "Frequenz 10m     =28000000\r\n"
-         "ZF ein           =1\r\n"
-         "ZF-Addition      =15\r\n"
-         "Comport          =2\r\n"
-         "Bandschalter     =3\r\n"
-         "Schrittweite     =" +
-         std::to_string(schritt) +
-         "\r\n"
-         "Datenrate        =0\r\n";
+  std::string text = kBeispielCfg;
+  text.replace(text.find("=14000000"), 9, "=" + startfrequenz);
+  text.replace(text.find("Schrittweite     =3"), 19, "Schrittweite     =" + std::to_string(schritt));
+  return text;
 }
 
 class FensterUnterWine : public ::testing::Test {
