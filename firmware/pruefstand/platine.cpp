@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +27,12 @@ constexpr std::size_t kEepromGelesen = 64;
 
 avr_irq_t* pin(avr_t* avr, char port, int nummer) {
   return avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(port), nummer);
+}
+
+// simavr's own reports: its errors on standard error, its chatter (the
+// firmware it loaded) nowhere.
+void bericht(avr_t*, const int stufe, const char* format, va_list argumente) {
+  if (stufe == LOG_ERROR) std::vfprintf(stderr, format, argumente);
 }
 
 // Forces the pin's level into the simulator, whatever it held before.
@@ -211,6 +220,7 @@ void si5351Richtung(avr_irq_t*, std::uint32_t wert, void* param) {
 }  // namespace
 
 Platine::Platine(const std::string& elf, Chip chip, const std::string& mcu) : chip_(chip) {
+  avr_global_logger_set(bericht);
   elf_firmware_t firmware{};
   if (elf_read_firmware(elf.c_str(), &firmware) != 0) {
     throw std::runtime_error("cannot read firmware " + elf);
@@ -222,6 +232,16 @@ Platine::Platine(const std::string& elf, Chip chip, const std::string& mcu) : ch
   firmware.frequency = static_cast<std::uint32_t>(kTakt);
   avr_load_firmware(avr_, &firmware);
   avr_->frequency = static_cast<std::uint32_t>(kTakt);
+  // The image is in the simulated flash now.
+  std::free(firmware.flash);
+  std::free(firmware.eeprom);
+  std::free(firmware.fuse);
+  std::free(firmware.lockbits);
+#if ELF_SYMBOLS
+  // The symbols stay while the processor runs: simavr's trace may point into them.
+  symbole_.assign(firmware.symbol, firmware.symbol + firmware.symbolcount);
+  std::free(firmware.symbol);
+#endif
 
   setzen(pin(avr_, 'D', kRxd), true);
   if (chip == Chip::si5351) {
@@ -244,7 +264,10 @@ Platine::Platine(const std::string& elf, Chip chip, const std::string& mcu) : ch
 }
 
 Platine::~Platine() {
-  if (avr_ != nullptr) avr_terminate(avr_);
+  // simavr frees the processor's memories and peripherals, the processor is ours.
+  avr_terminate(avr_);
+  std::free(avr_);
+  for (void* symbol : symbole_) std::free(symbol);
 }
 
 std::uint64_t Platine::zyklus() const { return avr_->cycle; }

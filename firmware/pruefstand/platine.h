@@ -79,6 +79,7 @@ class Platine {
 
   Chip chip_;
   avr_t* avr_ = nullptr;
+  std::vector<void*> symbole_;
   struct Flanke {
     std::uint64_t zyklus;
     bool pegel;

@@ -28,7 +28,7 @@ static void puls(uint8_t pin) {
 
 // Whole-port writes: two cycles a bit edge, where set and clear of single
 // bits would take a read-modify-write each.
-static void byteSchieben(uint8_t b) {
+static inline __attribute__((always_inline)) void byteSchieben(uint8_t b) {
   const uint8_t ruhe = PORTB & (uint8_t)~(DATA | W_CLK);
   for (uint8_t i = 0; i < 8; ++i) {
     const uint8_t daten = (b & 1u) ? ruhe | DATA : ruhe;

@@ -185,7 +185,7 @@ static void ruhe(bool lang) {
 // Reads the stretch at the other speeds. The first that finds a message
 // takes over; its newest word applies when the stretch was recorded whole
 // (a part would give an old word for the newest).
-static void nachlesen(bool anwenden) {
+static void __attribute__((noinline)) nachlesen(bool anwenden) {
   const Empfaenger gerettet = akt;
   const uint32_t bisher = neuesWort;
   const bool bisherDa = wortDa;
@@ -216,7 +216,7 @@ static void nachlesen(bool anwenden) {
   wortDa = bisherDa;
 }
 
-static void ruheBeginnt(bool lang) {
+static void __attribute__((noinline)) ruheBeginnt(bool lang) {
   if (!lang && !aktivGefunden && protokollLaenge > 0 && protokollNachRuhe) nachlesen(!protokollVoll);
   ruhe(lang);
   if (lang) return;
