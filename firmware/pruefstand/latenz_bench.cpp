@@ -5,7 +5,6 @@
 // back, with random words, at each speed. Goal: at most 100 us for the
 // AD985x and 1 ms for the Si5351.
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -57,7 +56,6 @@ Messung messen(const char* elf, Chip chip, double baud, bool amStueck) {
     const double zyklen = static_cast<double>(ladungen.back().zyklus) - static_cast<double>(ende);
     m.abEnde.push_back(zyklen / Platine::kTakt * 1e6);
     m.abMitte.push_back((zyklen + bit / 2) / Platine::kTakt * 1e6);
-    if (std::getenv("LATENZ_EINZELN")) std::fprintf(stderr, "%d %.1f\n", i, m.abMitte.back());
     if (!amStueck) platine.ruhen(pause(zufall));
   }
   return m;

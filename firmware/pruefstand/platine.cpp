@@ -115,8 +115,8 @@ struct Platine::Si5351 {
   std::uint8_t byte = 0;
   std::uint8_t zeiger = 0;
   std::array<std::uint8_t, 256> reg{};
-  std::uint64_t sclSeit = 0;
-  std::uint64_t kuerzestesTief = UINT64_MAX, kuerzestesHoch = UINT64_MAX;
+  std::uint64_t sclSeit = 0, sclGestiegen = 0;
+  std::uint64_t kuerzestesTief = UINT64_MAX, kuerzestesHoch = UINT64_MAX, kuerzesterTakt = UINT64_MAX;
 
   // a + b/c from the 8 registers from `ab` on, as the chip reads P1, P2, P3.
   long double teiler(int ab) const {
@@ -147,11 +147,16 @@ struct Platine::Si5351 {
       const std::uint64_t dauer = platine->zyklus() - sclSeit;
       auto& kuerzeste = scl ? kuerzestesHoch : kuerzestesTief;
       kuerzeste = std::min(kuerzeste, dauer);
+      if (neuScl) {
+        if (sclGestiegen != 0) kuerzesterTakt = std::min(kuerzesterTakt, platine->zyklus() - sclGestiegen);
+        sclGestiegen = platine->zyklus();
+      }
     }
     if (scl != neuScl) sclSeit = platine->zyklus();
     if (scl && neuScl && sda != neuSda) {
       // SDA changes while SCL is high: start or stop condition.
       if (!neuSda) {
+        sclGestiegen = 0;
         imTransfer = true;
         angesprochen = false;
         geschrieben = false;
@@ -336,9 +341,9 @@ void Platine::reset() {
   if (si5351_) si5351_->richtung(0);
 }
 
-std::pair<std::uint64_t, std::uint64_t> Platine::sclZeiten() const {
-  if (!si5351_) return {0, 0};
-  return {si5351_->kuerzestesTief, si5351_->kuerzestesHoch};
+Platine::SclZeiten Platine::sclZeiten() const {
+  if (!si5351_) return {};
+  return {si5351_->kuerzestesTief, si5351_->kuerzestesHoch, si5351_->kuerzesterTakt};
 }
 
 std::vector<std::uint8_t> Platine::eeprom() const {

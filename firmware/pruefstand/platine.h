@@ -64,8 +64,12 @@ class Platine {
 
   const std::vector<Ladung>& ladungen() const { return ladungen_; }
   std::vector<std::uint8_t> eeprom() const;
-  // Si5351: the shortest SCL low and high times seen inside transfers, in cycles.
-  std::pair<std::uint64_t, std::uint64_t> sclZeiten() const;
+  // Si5351: the shortest SCL low and high times and clock period seen inside
+  // transfers, in cycles.
+  struct SclZeiten {
+    std::uint64_t tief = 0, hoch = 0, takt = 0;
+  };
+  SclZeiten sclZeiten() const;
   // Each time the EEPROM's content changed, checked every 100 us.
   const std::vector<std::uint64_t>& eepromAenderungen() const { return eepromAenderungen_; }
 

@@ -80,7 +80,6 @@ class Generator : public ::testing::TestWithParam<Chip> {
         if (ist(l, GetParam(), worte[i])) index = static_cast<int>(i);
       }
       indizes.push_back(index);
-      if (getenv("DEBUG_LADUNG")) printf("load %llu %08x %d %.3Lf\n", (unsigned long long)l.zyklus, l.wort, l.bits, l.frequenz);
     }
     return indizes;
   }
@@ -353,15 +352,15 @@ TEST(Si5351, EveryFrequencyIsWithinOneHertzAndTheBusKeepsFastModeTiming) {
   platine.laufen(0.01);
   // From the lowest the multisynth and R dividers reach to past 10 m, with
   // odd hertz, across divider changes.
-  // Within 1 Hz up to 75 MHz; above, the PLL's 25 Hz steps divided by a
-  // multisynth divider below 12 leave up to 1.6 Hz.
+  // Within 1 Hz up to 64 MHz; above, the PLL's 25 Hz steps divided by a
+  // multisynth divider below 14 leave up to 1.6 Hz.
   struct Fall {
     double frequenz, grenze;
   };
   const Fall faelle[] = {{10000, 1},    {100000.5, 1}, {292968, 1},   {1000001, 1},
                          {1838123, 1},  {3573777, 1},  {7074001, 1},  {10136000, 1},
                          {14074003, 1}, {21074999, 1}, {28074000, 1}, {35000000, 1},
-                         {50313000, 1}, {70000001, 1}, {99999999, 1.6}};
+                         {50313000, 1}, {64000001, 1}, {70000001, 1.6}, {99999999, 1.6}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.frequenz);
     const auto wort = static_cast<std::uint32_t>(std::llround(f.frequenz * 4294967296.0 / kSi5351Takt));
@@ -373,9 +372,10 @@ TEST(Si5351, EveryFrequencyIsWithinOneHertzAndTheBusKeepsFastModeTiming) {
     EXPECT_LT(std::fabs(static_cast<double>(l.frequenz - ddsFrequenz(wort, kSi5351Takt))), f.grenze)
         << static_cast<double>(l.frequenz);
   }
-  const auto [tief, hoch] = platine.sclZeiten();
-  EXPECT_GE(static_cast<double>(tief) / Platine::kTakt, 1.3e-6);
-  EXPECT_GE(static_cast<double>(hoch) / Platine::kTakt, 0.6e-6);
+  const auto scl = platine.sclZeiten();
+  EXPECT_GE(static_cast<double>(scl.tief) / Platine::kTakt, 1.3e-6);
+  EXPECT_GE(static_cast<double>(scl.hoch) / Platine::kTakt, 0.6e-6);
+  EXPECT_GE(static_cast<double>(scl.takt) / Platine::kTakt, 2.5e-6);
 }
 
 TEST(Si5351, WordsBeyondTheChipsRangeSwitchTheOutputOff) {

@@ -6,9 +6,9 @@
 
 // ---- Edges, time-stamped by the pin-change interrupt -------------------
 
-// 128 edges: more than arrive at 57600 bit/s while the Si5351 is loaded and
-// the backlog is worked off, with messages back to back. Each
-// entry is the time in ticks with bit 0 replaced by the line's new level.
+// 128 edges: more than arrive at 57600 bit/s, messages back to back, while
+// the Si5351 is loaded and the backlog worked off. Each entry is the time in
+// ticks with bit 0 replaced by the line's new level.
 #define RING_GROESSE 128u
 static volatile uint16_t ring[RING_GROESSE];
 static volatile uint8_t ringKopf;
@@ -28,7 +28,7 @@ ISR(PCINT2_vect) {
   }
 }
 
-// ---- One receiver per speed ---------------------------------------------
+// ---- Bytes and messages from the edges, at one speed ---------------------
 
 #define TICKS(bits, baud) \
   ((uint16_t)(((uint32_t)(bits) * 2u * EMPFANG_TICKS_PRO_SEKUNDE + (baud)) / (2u * (baud))))
@@ -56,8 +56,9 @@ static const Geschwindigkeit kGeschwindigkeiten[ANZAHL_GESCHWINDIGKEITEN] = {
 static const uint16_t kAb[10] = {0xFFFFu, 0xFFFEu, 0xFFFCu, 0xFFF8u, 0xFFF0u,
                                  0xFFE0u, 0xFFC0u, 0xFF80u, 0xFF00u, 0xFE00u};
 
-// The line has rested between messages once it stayed high this long; no
-// sender pauses so long inside a message.
+// The line has rested between messages once it stayed high this long; the
+// program pauses so long inside a message at most between its word and its
+// 'P' (see vierVorRuhe).
 #define RUHE_TICKS (3u * EMPFANG_TICKS_PRO_SEKUNDE / 1000u)
 // After this long even four pending word bytes are stale.
 #define LANGE_RUHE_TICKS (100u * EMPFANG_TICKS_PRO_SEKUNDE / 1000u)

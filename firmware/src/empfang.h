@@ -5,8 +5,9 @@
 #include <stdint.h>
 
 // The line from the PC on RXD (PD0), read from the times of its edges rather
-// than by the USART, so that one receiver hears all four speeds at once and
-// judges every bit by where its edges lie.
+// than by the USART: so every bit is judged by where its edges lie, and the
+// speed, one of 9600, 19200, 38400 and 57600 bit/s, is found from the
+// messages themselves.
 
 // Timer 1 runs at F_CPU / 8: one tick is 0.5 us.
 #define EMPFANG_TICKS_PRO_SEKUNDE 2000000UL

@@ -7,9 +7,10 @@
 #define SDA _BV(PC4)
 #define SCL _BV(PC5)
 
-// Fast mode: SCL low at least 1.3 us, high at least 0.6 us. The waits are
-// shorter by what the code around them takes (checked in the simulator).
-#define T_TIEF_US 0.9
+// Fast mode: SCL low at least 1.3 us, high at least 0.6 us, a clock period
+// of at least 2.5 us (400 kHz). The waits are shorter by what the code around
+// them takes (checked in the simulator).
+#define T_TIEF_US 1.0
 #define T_HOCH_US 0.6
 
 static void loslassen(uint8_t pin) { DDRC &= (uint8_t)~pin; }

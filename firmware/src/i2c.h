@@ -5,8 +5,8 @@
 #include <stdint.h>
 
 // An I2C bus master on A4 (SDA, PC4) and A5 (SCL, PC5), driven open-drain by
-// hand: the pins only ever pull low; the module's resistors pull up. About
-// 400 kHz, the fast mode of the Si5351.
+// hand: the pins only ever pull low; the module's resistors pull up. Just
+// under 400 kHz, the fast mode of the Si5351.
 
 void i2cStart(void);
 // Writes anzahl bytes to consecutive registers from register; false when the
