@@ -268,6 +268,51 @@ TEST_P(Generator, NoiseInAStopBitDropsTheMessageNoiseBetweenBytesHarmsNothing) {
   }
 }
 
+// A run of messages back to back (a held-down key) with a byte damaged in
+// the third: the board finds the ends of the messages again from the 'P'
+// that comes back every five bytes, and ends on the last word. When a word
+// byte is 0x50 in every message, the 'P' is not the only byte that comes
+// back, so nothing of the run after the damage is trusted: no wrong word,
+// and the next message after a pause applies.
+TEST_P(Generator, ARunOfMessagesFindsItsStepAgainAfterADamagedByte) {
+  for (bool mehrdeutig : {false, true}) {
+    SCOPED_TRACE(mehrdeutig ? "0x50 in every word" : "0x50 only as 'P'");
+    platine.senden(nachricht(kA), 38400);
+    bisRuhe();
+    ab = platine.zyklus();
+    std::vector<std::uint32_t> worte;
+    for (std::uint32_t i = 0; i < 16; ++i) {
+      worte.push_back((mehrdeutig ? 0x50000000u : 0x20000000u) + 0x00010203u + i * 42950u);
+    }
+    Bytes lauf;
+    for (std::uint32_t w : worte) {
+      const Bytes n = nachricht(w);
+      lauf.insert(lauf.end(), n.begin(), n.end());
+    }
+    const std::uint64_t ende = platine.senden(Bytes(lauf.begin(), lauf.begin() + 12), 38400);
+    platine.tiefPulsBei(ende - Platine::zyklen(0.5 / 38400 + 1e-6), 2e-6);
+    platine.senden(Bytes(lauf.begin() + 12, lauf.end()), 38400);
+    bisRuhe();
+    const auto indizes = geladen(worte);
+    EXPECT_TRUE(std::is_sorted(indizes.begin(), indizes.end()));
+    EXPECT_EQ(std::find(indizes.begin(), indizes.end(), -1), indizes.end());
+    ASSERT_GE(indizes.size(), 2u);
+    EXPECT_EQ(indizes[0], 0);
+    EXPECT_EQ(indizes[1], 1);
+    if (mehrdeutig) {
+      EXPECT_EQ(indizes.size(), 2u);
+      ab = platine.zyklus();
+      platine.senden(nachricht(kB), 38400);
+      bisRuhe();
+      EXPECT_EQ(geladen({kB}), (std::vector<int>{0}));
+    } else {
+      // three whole messages after the damaged one to find the step
+      EXPECT_EQ(std::vector<int>(indizes.begin() + 2, indizes.end()),
+                (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    }
+  }
+}
+
 TEST_P(Generator, MessagesArrivingWhileTheChipIsLoadedAreKeptAndTheNewestWins) {
   // Back to back at the fastest speed, each word with another Si5351
   // multisynth divider (its longest load, longer than a message): the chip

@@ -79,6 +79,9 @@ typedef struct {
   bool vierVorRuhe;  // four word bytes, then the line rested: 'P' may still come
   uint8_t anzahl;
   uint8_t wort[4];
+  // out of step: the last bytes without a fault, newest last
+  uint8_t verlaufLaenge;
+  uint8_t verlauf[15];
 } Empfaenger;
 
 // Only the receiver of the speed last heard works in step with the line:
@@ -106,14 +109,42 @@ static uint16_t zuletzt;
 static uint32_t neuesWort;
 static bool wortDa;
 
+// Out of step in a run of messages without a rest (a held-down key): every
+// message ends in 'P', so 'P' comes back every five bytes. When in the last
+// fifteen bytes it does so in one place only, that place is the end of a
+// message; a word byte that is 0x50 in three messages running makes a second
+// place, and then nothing is trusted until the line rests.
+static void wiederfinden(uint8_t b) {
+  if (akt.verlaufLaenge < sizeof akt.verlauf) {
+    akt.verlauf[akt.verlaufLaenge++] = b;
+  } else {
+    for (uint8_t i = 1; i < sizeof akt.verlauf; ++i) akt.verlauf[i - 1] = akt.verlauf[i];
+    akt.verlauf[sizeof akt.verlauf - 1] = b;
+  }
+  if (akt.verlaufLaenge < sizeof akt.verlauf || b != BEFEHL_P) return;
+  for (uint8_t r = 1; r < 5; ++r) {
+    if (akt.verlauf[14 - r] == BEFEHL_P && akt.verlauf[9 - r] == BEFEHL_P && akt.verlauf[4 - r] == BEFEHL_P) {
+      return;
+    }
+  }
+  if (akt.verlauf[9] == BEFEHL_P && akt.verlauf[4] == BEFEHL_P) {
+    akt.synchron = true;
+    akt.anzahl = 0;
+  }
+}
+
 static void nachrichtByte(uint8_t b, bool gut) {
   if (!gut) {
     akt.synchron = false;
     akt.vierVorRuhe = false;
     akt.anzahl = 0;
+    akt.verlaufLaenge = 0;
     return;
   }
-  if (!akt.synchron) return;
+  if (!akt.synchron) {
+    wiederfinden(b);
+    return;
+  }
   if (akt.vierVorRuhe) {
     // After the pause: either the late 'P' of those four, or a new message.
     akt.vierVorRuhe = false;
@@ -125,9 +156,9 @@ static void nachrichtByte(uint8_t b, bool gut) {
   }
   akt.anzahl = 0;
   if (b != BEFEHL_P) {
-    // Out of step: a byte was lost or added. Nothing more counts until the
-    // line rests.
+    // Out of step: a byte was lost or added.
     akt.synchron = false;
+    akt.verlaufLaenge = 0;
     return;
   }
   neuesWort = (uint32_t)akt.wort[0] | (uint32_t)akt.wort[1] << 8 | (uint32_t)akt.wort[2] << 16 |
@@ -174,6 +205,7 @@ static inline void flanke(uint16_t eintrag, bool stoerung) {
 }
 
 static void ruhe(bool lang) {
+  akt.verlaufLaenge = 0;
   if (!lang && akt.synchron && akt.anzahl == 4) {
     akt.vierVorRuhe = true;
   } else {
@@ -197,6 +229,7 @@ static void __attribute__((noinline)) nachlesen(bool anwenden) {
     akt.synchron = true;
     akt.vierVorRuhe = false;
     akt.anzahl = 0;
+    akt.verlaufLaenge = 0;
     wortDa = false;
     uint8_t vorher = 1;  // the line rests high before the stretch
     for (uint8_t i = 0; i < protokollLaenge; ++i) {
