@@ -55,8 +55,8 @@ void hilfe(const char* name) {
   std::printf(
       "Aufruf: %s [--chip ad9850|ad9851|si5351] [--takt HZ] [--link PFAD]\n"
       "Startet die Generator-Firmware auf einer simulierten Platine; ihre serielle\n"
-      "Leitung ist ein Pseudo-Terminal (fuer vfo --com 2=PFAD). Jede Frequenz, die\n"
-      "der Chip nun erzeugen wuerde, erscheint als eine Zeile.\n"
+      "Leitung ist ein Pseudo-Terminal (für vfo --com 2=PFAD). Jede Frequenz, die\n"
+      "der Chip nun erzeugen würde, erscheint als eine Zeile.\n"
       "  --chip   das Firmware-Abbild (Vorgabe ad9850)\n"
       "  --takt   der Takt des DDS in Hz, wie Taktfrequenz in vfo.cfg (Vorgabe\n"
       "           100000000); der Si5351 rechnet mit dem Takt seines Abbilds (%u)\n"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
       char* rest = nullptr;
       const unsigned long long t = std::strtoull(wert.c_str(), &rest, 10);
       if (rest == wert.c_str() || *rest != '\0' || t == 0 || t > 0x7FFFFFFFull) {
-        std::fprintf(stderr, "%s: ungueltiger Takt: %s\n", argv[0], wert.c_str());
+        std::fprintf(stderr, "%s: ungültiger Takt: %s\n", argv[0], wert.c_str());
         return 2;
       }
       takt = static_cast<std::uint32_t>(t);
