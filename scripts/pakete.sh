@@ -16,6 +16,7 @@ pakete=("$@")
   desktop-file-utils dpkg-dev file
   clang libclang-rt-14-dev
   help2man lintian man-db appstream appstream-compose librsvg2-bin
+  gcc-avr avr-libc binutils-avr libsimavr-dev libelf-dev
 )
 
 fehlend=()
