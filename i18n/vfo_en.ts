@@ -168,6 +168,14 @@
         <source>%1 ließ sich nicht vollständig lesen und wird nicht überschrieben: %2</source>
         <translation>%1 could not be read completely and is not overwritten: %2</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert</source>
+        <translation>Frequency too high! This frequency is above the maximum</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -228,17 +236,6 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>ungültige Adresse &quot;%1&quot; für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)</source>
         <translation>invalid address &quot;%1&quot; for --rigctld (PORT, ADDRESS:PORT or [IPv6]:PORT)</translation>
-    </message>
-</context>
-<context>
-    <name>Meldungen</name>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert</source>
-        <translation>Frequency too high! This frequency is above the maximum</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build and the tests need; does nothing
-# when all of them are present.
+# Installs the Debian packages given, or without arguments those the build
+# and the tests need; does nothing when all of them are present.
 set -euo pipefail
 
-pakete=(
+pakete=("$@")
+((${#pakete[@]})) || pakete=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev
   libhamlib-utils python3-hamlib
   util-linux strace
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix wine64 nsis
   desktop-file-utils dpkg-dev file
   clang libclang-rt-14-dev
   help2man lintian man-db appstream appstream-compose librsvg2-bin
+  gcc-avr avr-libc binutils-avr libsimavr-dev libelf-dev
 )
 
 fehlend=()

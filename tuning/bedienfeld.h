@@ -5,6 +5,12 @@
 
 #include "tuning/abstimmwort.h"
 
+// The texts of the over-limit message and the caption of the error display.
+inline constexpr char kUeberGrenzeTitel[] = "Fehler";
+inline constexpr char kUeberGrenzeText[] =
+    "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert";
+inline constexpr char kFehlerTitel[] = "Vfo";
+
 // The window's selection groups.
 enum class Gruppe { schritt, band, port, geschwindigkeit };
 

@@ -19,3 +19,11 @@ class EGleitkommaDivision : public std::runtime_error {
  public:
   EGleitkommaDivision() : std::runtime_error("Gleitkommadivision durch Null") {}
 };
+
+// An error's message as the error display shows it: a full stop is added when
+// the last character sorts after ".", so "fertig!" stays as it is. In UTF-8
+// the last byte of every character beyond ASCII sorts after "." too.
+inline std::string mitSchlusspunkt(const std::string& meldung) {
+  if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > '.') return meldung + '.';
+  return meldung;
+}

@@ -27,6 +27,9 @@ constexpr KernText kTexte[] = {
     {QT_TRANSLATE_NOOP("Kern", "Zwischenfrequenz"), false},
     {QT_TRANSLATE_NOOP("Kern", "Zwischenfrequenz in Hz eingeben!"), false},
     {QT_TRANSLATE_NOOP("Kern", "&ZF = %1 Hz"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Fehler"), false},
+    {QT_TRANSLATE_NOOP("Kern", "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert"),
+     false},
     // serial
     {QT_TRANSLATE_NOOP("Kern", "Kein Port gewählt"), false},
     {QT_TRANSLATE_NOOP("Kern", "COM%1 (%2) ist offen"), false},

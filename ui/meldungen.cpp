@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/meldungen.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
+
+#include "tuning/bedienfeld.h"
+#include "tuning/fehler.h"
+#include "ui/kerntexte.h"
 
 namespace {
 
@@ -14,18 +17,16 @@ void zeigen(QWidget* fenster, QMessageBox::Icon symbol, const QString& titel, co
 }  // namespace
 
 void ueberGrenzeMelden(QWidget* fenster) {
-  zeigen(fenster, QMessageBox::NoIcon, QCoreApplication::translate("Meldungen", "Fehler"),
-         QCoreApplication::translate("Meldungen",
-                                     "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert"));
+  zeigen(fenster, QMessageBox::NoIcon, kernText(QString::fromUtf8(kUeberGrenzeTitel)),
+         kernText(QString::fromUtf8(kUeberGrenzeText)));
 }
 
 // The caption is given here rather than taken from the application's display
 // name, which Qt would also append to every window title.
 void fehlerAnzeigen(QWidget* fenster, const QString& meldung) {
-  zeigen(fenster, QMessageBox::Critical, QStringLiteral("Vfo"), mitSchlusspunkt(meldung));
+  zeigen(fenster, QMessageBox::Critical, QString::fromUtf8(kFehlerTitel), mitSchlusspunkt(meldung));
 }
 
 QString mitSchlusspunkt(const QString& meldung) {
-  if (!meldung.isEmpty() && meldung.back() > u'.') return meldung + u'.';
-  return meldung;
+  return QString::fromStdString(::mitSchlusspunkt(meldung.toStdString()));
 }

@@ -112,7 +112,7 @@ Window XAnzeige::fenster(pid_t pid, const std::string& titelTeil,
       for (Window w : liste) {
         XWindowAttributes attr;
         if (!XGetWindowAttributes(dpy_, w, &attr) || attr.map_state != IsViewable) continue;
-        if (pidVon(dpy_, w) != pid) continue;
+        if (pid != 0 && pidVon(dpy_, w) != pid) continue;
         if (titel(w).find(titelTeil) != std::string::npos) return w;
       }
     }

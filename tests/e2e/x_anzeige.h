@@ -31,8 +31,8 @@ class XAnzeige {
   XAnzeige(const XAnzeige&) = delete;
   XAnzeige& operator=(const XAnzeige&) = delete;
 
-  // The first visible top-level window of the process whose title contains
-  // titelTeil; 0 when none appears in time.
+  // The first visible top-level window of the process (of any process for
+  // pid 0) whose title contains titelTeil; 0 when none appears in time.
   Window fenster(pid_t pid, const std::string& titelTeil = "",
                  std::chrono::milliseconds frist = std::chrono::seconds(10));
   std::string titel(Window w);

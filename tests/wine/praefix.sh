@@ -5,8 +5,10 @@
 #   praefix.sh anlegen <ordner>    a fresh prefix in <ordner>/praefix whose
 #                                  COM1..COM4 lead to the links
 #                                  <ordner>/ports/com1..com4; its server keeps
-#                                  running for the tests
-#   praefix.sh entfernen <ordner>  stops the server and removes the prefix
+#                                  running for the tests, its session on an
+#                                  Xvfb whose display <ordner>/anzeige names
+#   praefix.sh entfernen <ordner>  stops the server and the Xvfb and removes
+#                                  the prefix
 #
 # Wine's own messages go to <ordner>/wine-stderr.log.
 set -eu
@@ -22,9 +24,22 @@ case $1 in
 anlegen)
   # A server left over from an aborted run would still hold the old prefix.
   if [ -d "$WINEPREFIX" ]; then "$server" -k 2>/dev/null || true; fi
-  rm -rf "$WINEPREFIX" "$ordner/ports"
+  if [ -f "$ordner/xvfb.pid" ]; then kill "$(cat "$ordner/xvfb.pid")" 2>/dev/null || true; fi
+  rm -rf "$WINEPREFIX" "$ordner/ports" "$ordner/anzeige"
   mkdir -p "$ordner/ports"
   : >"$protokoll"
+
+  # Every program of a Wine session draws on the display the session was
+  # started with: one Xvfb serves all the tests, windows or not.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$ordner/anzeige" </dev/null >/dev/null 2>&1 &
+  echo $! >"$ordner/xvfb.pid"
+  for _ in $(seq 100); do
+    [ -s "$ordner/anzeige" ] && break
+    sleep 0.1
+  done
+  DISPLAY=":$(head -n 1 "$ordner/anzeige")"
+  export DISPLAY
 
   # Mono and Gecko are of no use here and would be offered for download.
   WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot --init </dev/null >>"$protokoll" 2>&1
@@ -50,7 +65,8 @@ anlegen)
   ;;
 entfernen)
   "$server" -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
+  if [ -f "$ordner/xvfb.pid" ]; then kill "$(cat "$ordner/xvfb.pid")" 2>/dev/null || true; fi
+  rm -rf "$WINEPREFIX" "$ordner/xvfb.pid" "$ordner/anzeige"
   ;;
 *)
   echo "usage: $0 anlegen|entfernen <ordner>" >&2

@@ -2,6 +2,7 @@
 #include "wine_lauf.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 
 extern char** environ;
 
@@ -27,7 +30,8 @@ const char* const kWine = "/usr/lib/wine/wine64";
 }
 
 // This process's environment without what would steer Wine elsewhere (a
-// display, another prefix, its debug output), plus ours.
+// display, another prefix, its debug output), plus the run's display and
+// ours.
 std::vector<std::string> umgebungFuerWine(const std::vector<std::string>& dazu) {
   static const char* const kWeg[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "WINEPREFIX=",
                                      "WINEDEBUG=", "WINEDLLOVERRIDES="};
@@ -41,6 +45,7 @@ std::vector<std::string> umgebungFuerWine(const std::vector<std::string>& dazu) 
   }
   umgebung.push_back("WINEPREFIX=" + kOrdner + "/praefix");
   umgebung.push_back("WINEDEBUG=-all");
+  umgebung.push_back("DISPLAY=" + wineAnzeige());
   umgebung.insert(umgebung.end(), dazu.begin(), dazu.end());
   return umgebung;
 }
@@ -54,48 +59,82 @@ std::vector<char*> zeiger(std::vector<std::string>& texte) {
 
 }  // namespace
 
-WineLauf windowsTestsLaufen(const std::string& filter, const std::vector<std::string>& umgebung) {
+WineProgramm::WineProgramm(const std::vector<std::string>& argumente, const std::string& ordner,
+                           const std::vector<std::string>& umgebung) {
   // Wine's services, started by the first program, live on and inherit its
-  // descriptors: the report goes to a file, not to a pipe that would then
+  // descriptors: the output goes to a file, not to a pipe that would then
   // never see its end, and nothing else of this process is passed on.
   std::string ausgabeName = (fs::temp_directory_path() / "vfo-wine-ausgabe.XXXXXX").string();
-  const int ausgabe = ::mkostemp(ausgabeName.data(), O_CLOEXEC);
-  if (ausgabe < 0) systemFehler("mkostemp");
+  ausgabe_ = ::mkostemp(ausgabeName.data(), O_CLOEXEC);
+  if (ausgabe_ < 0) systemFehler("mkostemp");
   ::unlink(ausgabeName.c_str());
   const int fehler = ::open((kOrdner + "/wine-stderr.log").c_str(),
                             O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   const int nichts = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (fehler < 0 || nichts < 0) systemFehler("open");
 
-  std::vector<std::string> argumente = {kWine, VFO_WINDOWS_TESTPROGRAMM,
-                                        "--gtest_filter=" + filter};
+  std::vector<std::string> args = {kWine};
+  args.insert(args.end(), argumente.begin(), argumente.end());
   std::vector<std::string> env = umgebungFuerWine(umgebung);
-  const auto argv = zeiger(argumente);
+  const auto argv = zeiger(args);
   const auto envp = zeiger(env);
 
-  const pid_t kind = ::fork();
-  if (kind < 0) systemFehler("fork");
-  if (kind == 0) {
-    if (::dup2(nichts, 0) < 0 || ::dup2(ausgabe, 1) < 0 || ::dup2(fehler, 2) < 0) ::_exit(126);
+  pid_ = ::fork();
+  if (pid_ < 0) systemFehler("fork");
+  if (pid_ == 0) {
+    if (::dup2(nichts, 0) < 0 || ::dup2(ausgabe_, 1) < 0 || ::dup2(fehler, 2) < 0) ::_exit(126);
     ::close_range(3, ~0U, 0);
+    if (::chdir(ordner.c_str()) != 0) ::_exit(125);
     ::execve(kWine, argv.data(), envp.data());
     ::_exit(127);
   }
   ::close(nichts);
   ::close(fehler);
+}
 
-  int status = 0;
-  while (::waitpid(kind, &status, 0) < 0) {
-    if (errno != EINTR) systemFehler("waitpid");
+WineProgramm::~WineProgramm() {
+  if (!beendet_) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
   }
-  WineLauf lauf;
-  if (WIFEXITED(status)) lauf.status = WEXITSTATUS(status);
+  ::close(ausgabe_);
+}
+
+std::optional<int> WineProgramm::ende(std::chrono::milliseconds frist) {
+  const auto schluss = std::chrono::steady_clock::now() + frist;
+  while (!beendet_) {
+    int status = 0;
+    const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+    if (r < 0 && errno != EINTR) systemFehler("waitpid");
+    if (r == pid_) {
+      beendet_ = true;
+      if (WIFEXITED(status)) status_ = WEXITSTATUS(status);
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= schluss) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return status_;
+}
+
+std::string WineProgramm::ausgabe() const {
+  std::string text;
   char block[4096];
-  ::lseek(ausgabe, 0, SEEK_SET);
-  for (ssize_t n; (n = ::read(ausgabe, block, sizeof block)) > 0;) {
-    lauf.ausgabe.append(block, static_cast<std::size_t>(n));
+  for (off_t stelle = 0;;) {
+    const ssize_t n = ::pread(ausgabe_, block, sizeof block, stelle);
+    if (n <= 0) break;
+    text.append(block, static_cast<std::size_t>(n));
+    stelle += n;
   }
-  ::close(ausgabe);
+  return text;
+}
+
+WineLauf windowsTestsLaufen(const std::string& filter, const std::vector<std::string>& umgebung) {
+  WineProgramm programm({VFO_WINDOWS_TESTPROGRAMM, "--gtest_filter=" + filter},
+                        fs::current_path().string(), umgebung);
+  WineLauf lauf;
+  lauf.status = programm.ende(std::chrono::hours(1)).value_or(-1);
+  lauf.ausgabe = programm.ausgabe();
   return lauf;
 }
 
@@ -110,6 +149,17 @@ void comVerweisen(int nummer, const std::string& pfad) {
   fs::create_symlink(pfad, neu);
   fs::rename(neu, link);
 }
+
+std::string wineAnzeige() {
+  std::ifstream datei(kOrdner + "/anzeige");
+  std::string nummer;
+  if (!std::getline(datei, nummer) || nummer.empty()) {
+    throw std::runtime_error("no display in " + kOrdner + "/anzeige");
+  }
+  return ":" + nummer;
+}
+
+std::string laufwerkC() { return kOrdner + "/praefix/drive_c"; }
 
 std::string windowsPfad(const std::string& pfad) {
   std::string name = "Z:" + pfad;

@@ -1,15 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The Windows test program under Wine, in the prefix the test run made
 // (praefix.sh). Wine's own messages go to wine-stderr.log beside the prefix.
+// Every program runs on the run's Xvfb, where the session of the prefix
+// shows its windows.
 
 struct WineLauf {
   int status = -1;      // the program's exit code; -1 when it did not end by itself
   std::string ausgabe;  // its standard output: GoogleTest's report
+};
+
+// A Windows program started under Wine in that prefix, from the folder
+// ordner, with the variables of umgebung ("NAME=value") added to the
+// environment. Its standard output is kept.
+class WineProgramm {
+ public:
+  WineProgramm(const std::vector<std::string>& argumente, const std::string& ordner,
+               const std::vector<std::string>& umgebung = {});
+  ~WineProgramm();  // kills it when it is still running
+  WineProgramm(const WineProgramm&) = delete;
+  WineProgramm& operator=(const WineProgramm&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Waits up to frist for its end: the exit code, or nothing when it is
+  // still running (or ended by a signal).
+  std::optional<int> ende(std::chrono::milliseconds frist);
+  // Its standard output so far.
+  std::string ausgabe() const;
+
+ private:
+  pid_t pid_ = -1;
+  int ausgabe_ = -1;
+  bool beendet_ = false;
+  std::optional<int> status_;
 };
 
 // Runs the tests of the Windows test program that filter selects (GoogleTest
@@ -23,6 +54,12 @@ bool bestanden(const WineLauf& lauf, const std::string& test);
 
 // Points the link behind COM<nummer> (1..4) at pfad.
 void comVerweisen(int nummer, const std::string& pfad);
+
+// The run's X display (":N"), where Wine's windows appear.
+std::string wineAnzeige();
+
+// The prefix's drive C: as a Linux path.
+std::string laufwerkC();
 
 // The Windows name of a Linux path, through Wine's drive Z:.
 std::string windowsPfad(const std::string& pfad);

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The modal message boxes of the program; each returns when it is closed.
+
+// A frequency above the upper limit: no icon, caption "Fehler".
+void ueberGrenzeMelden(HWND fenster);
+
+// An error that ended a command: stop icon, caption "Vfo", the message with
+// the error display's full stop.
+void fehlerAnzeigen(HWND fenster, const std::string& meldung);

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ablauf/portanschluss.h"
+#include "ablauf/sitzung.h"
+#include "tuning/bedienfeld.h"
+
+// The main window on the Win32 API. It lays out the controls and the menu
+// and passes each trigger to its command in the session; it keeps no state
+// of its own beyond what it shows.
+class TForm1 final : public Bedienfeld {
+ public:
+  // A radio group: the frame with its caption and the items, side by side
+  // in the window.
+  struct RadioGruppe {
+    HWND rahmen = nullptr;
+    std::vector<HWND> items;
+    int ersteId = 0;
+  };
+
+  // Creates the window, hidden, with its controls and menu in their design
+  // state.
+  TForm1(HINSTANCE instanz, Portanschluss& port);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND handle() const { return form_; }
+  Sitzung& sitzung() { return sitzung_; }
+  Abstimmung& abstimmung() { return sitzung_.abstimmung(); }
+
+  // Start-up: the window to the top-left corner, then the session's start.
+  // An error ends it where it is raised and reaches the caller.
+  void FormCreate();
+
+  // Shows the window as the program was asked to (normal, maximised,
+  // minimised), the focus on "&Up".
+  void zeigen(int anzeigeart);
+
+  // Runs a handler as an operator's command: an error it raises is shown in
+  // the error display and the program goes on.
+  void befehl(const std::function<void()>& handler);
+
+  // The message loop's first look at a message for this window: the
+  // shortcuts and the accelerator letters. True when it was used up here.
+  bool tasteVorab(MSG& nachricht);
+
+  // Bedienfeld
+  void skalaTextSetzen(const std::string& text) override;
+  void vfoTextSetzen(const std::string& text) override;
+  void zfKnopfTextSetzen(const std::string& text) override;
+  void titelSetzen(const std::string& text) override;
+  void auswahlZeigen(Gruppe gruppe, int index) override;
+  void gruppeFreigeben(Gruppe gruppe) override;
+  void zfSchalterZeigen(bool an) override;
+  void ueberGrenzeMelden() override;
+  std::string eingabe(const std::string& titel, const std::string& frage,
+                      const std::string& vorgabe) override;
+
+  // Controls and menu, by their designer names.
+  HWND GroupBox1 = nullptr;
+  HWND Label1 = nullptr;
+  HWND Label2 = nullptr;
+  HWND Button1 = nullptr;
+  HWND Button2 = nullptr;
+  RadioGruppe RadioGroup1;
+  RadioGruppe RadioGroup2;
+  HWND Button3 = nullptr;
+  RadioGruppe RadioGroup3;
+  HWND Button4 = nullptr;
+  HWND Button5 = nullptr;
+  HWND CheckBox1 = nullptr;
+  RadioGruppe RadioGroup4;
+  HWND Image1 = nullptr;
+  HMENU MainMenu1 = nullptr;
+
+ private:
+  // The handlers of the controls and menu entries.
+  void Button1Click();  // Up
+  void Button2Click();  // Down
+  void Button3Click();  // frequency entry
+  void Button4Click();  // quit: save, then close; a failed save leaves it open
+  void Button5Click();  // IF entry
+  void CheckBox1Click();
+  void RadioGroup1Click(int index);
+  void RadioGroup2Click(int index);
+  void RadioGroup3Click(int index);
+  void RadioGroup4Click(int index);
+  void SchrittweiteClick(int index);  // N100kHz1Click .. N1Hz1Click
+
+  static LRESULT CALLBACK fensterProzedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
+  LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
+  void befehlAusfuehren(int id);
+  bool zugriffstaste(wchar_t zeichen);
+  void fokusZurueck();
+
+  void steuerelementeAnlegen();
+  void menueAnlegen();
+  HWND steuerelement(const wchar_t* klasse, const std::wstring& text, DWORD stil, int x, int y,
+                     int breite, int hoehe, int id, HFONT schrift = nullptr);
+  HWND knopf(const wchar_t* text, int x, int y, int breite, int hoehe, int id);
+  RadioGruppe gruppe(const wchar_t* titel, const std::vector<std::wstring>& eintraege, int x,
+                     int y, int breite, int hoehe, int ersteId);
+  RadioGruppe& gruppeVon(Gruppe gruppe);
+  void beschriftungSetzen(HWND label, const std::string& text);
+  int px(int wert) const;  // design pixels (96 dpi) to screen pixels
+
+  HINSTANCE instanz_;
+  HWND form_ = nullptr;
+  int dpi_ = 96;
+  HFONT schrift_ = nullptr;       // every control's font
+  HFONT grosseSchrift_ = nullptr; // the dial's
+  HBITMAP bild_ = nullptr;
+  HACCEL kurztasten_ = nullptr;
+  HWND fokus_ = nullptr;          // the control that had the focus when the window was left
+
+  Sitzung sitzung_;
+};
