@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control port of the real vfo (offscreen, COM2 on a pty) over one
 // persistent connection: set_freq until its answer is in and its tuning
-// message has arrived at the pty, and get_freq. Beside it Hamlib's own
-// rigctld -m 1 answering \chk_vfo, which calls no backend at all; and the
-// cost of one rigctl -m 2 process setting the frequency against each.
+// message has arrived at the pty, and get_freq. In turns with them, the
+// floor: Hamlib's own rigctld -m 1 answering \chk_vfo, which calls no
+// backend at all. Then the cost of one rigctl -m 2 process setting the
+// frequency against each.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -95,47 +96,41 @@ int main(int argc, char* argv[]) {
   ports[1].lesen(5);
   TcpKunde kunde(vfoPort);
 
-  // The line carries one message in 5.2 ms at 9600 bit/s, and a message
-  // that comes sooner waits for it (bench_leitung measures that). Each F
-  // here comes after that time, so that it finds the line free.
-  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
-  std::vector<double> setzen;
-  int nachrichten = 0;
-  for (int i = 0; i < anzahl; ++i) {
-    std::this_thread::sleep_for(nachrichtZeit);
-    const auto anfang = Uhr::now();
-    const bool ok = kunde.frage("F " + std::to_string(7000000 + i % 1000)) == "RPRT 0\n";
-    const bool angekommen = ports[1].lesen(5).size() == 5;
-    setzen.push_back(mikro(Uhr::now() - anfang));
-    nachrichten += ok && angekommen;
-  }
-  // The same with an untimed f after each F: its answer leaves only after
-  // the window has repainted the dial, so the next F finds the loop idle.
-  // This is the command's own cost, without the repaint of the one before.
-  std::vector<double> einzeln;
-  int einzelnRichtig = 0;
-  for (int i = 0; i < anzahl; ++i) {
-    const std::string hz = std::to_string(8000000 + i % 1000);
-    std::this_thread::sleep_for(nachrichtZeit);
-    const auto anfang = Uhr::now();
-    const bool ok = kunde.frage("F " + hz) == "RPRT 0\n";
-    const bool angekommen = ports[1].lesen(5).size() == 5;
-    einzeln.push_back(mikro(Uhr::now() - anfang));
-    einzelnRichtig += ok && angekommen && kunde.frage("f") == hz + "\n";
-  }
-  std::vector<double> lesen;
-  const bool lesenOk = rundreisen(kunde, "f", std::to_string(8000000 + (anzahl - 1) % 1000) + "\n",
-                                  anzahl, lesen);
-
   // Hamlib's reference server, the dummy rig.
   const int refPort = freierPort();
   const pid_t rigctld = starten({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(refPort)});
-  std::vector<double> pruefen;
-  bool pruefenOk = false;
-  {
-    TcpKunde referenz(refPort);
-    pruefenOk = referenz.verbunden() && rundreisen(referenz, "\\chk_vfo", "0\n", anzahl, pruefen);
+  TcpKunde referenz(refPort);
+
+  // The line carries one message in 5.2 ms at 9600 bit/s, and a message
+  // that comes sooner waits for it (bench_leitung measures that). Each F
+  // comes after that time, so that it finds the line free; rigctld's empty
+  // command and f get the same pause before them, so that the machine's
+  // wake-up from idle weighs on all three alike. Taken in turns.
+  const auto pause = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
+  std::vector<double> setzen, lesen, pruefen, pruefenDicht;
+  int richtig = 0;
+  bool lesenOk = referenz.verbunden(), pruefenOk = referenz.verbunden();
+  for (int i = 0; i < anzahl && lesenOk && pruefenOk; ++i) {
+    const std::string hz = std::to_string(7000000 + i % 1000);
+    std::this_thread::sleep_for(pause);
+    auto anfang = Uhr::now();
+    const bool ok = kunde.frage("F " + hz) == "RPRT 0\n";
+    const bool angekommen = ports[1].lesen(5).size() == 5;
+    setzen.push_back(mikro(Uhr::now() - anfang));
+    richtig += ok && angekommen;
+
+    std::this_thread::sleep_for(pause);
+    anfang = Uhr::now();
+    pruefenOk = referenz.frage("\\chk_vfo") == "0\n";
+    pruefen.push_back(mikro(Uhr::now() - anfang));
+
+    std::this_thread::sleep_for(pause);
+    anfang = Uhr::now();
+    lesenOk = kunde.frage("f") == hz + "\n";
+    lesen.push_back(mikro(Uhr::now() - anfang));
   }
+  // rigctld's empty command back to back, as a server that is kept busy answers it.
+  pruefenOk = pruefenOk && rundreisen(referenz, "\\chk_vfo", "0\n", anzahl, pruefenDicht);
 
   int fehlerVfo = 0, fehlerRef = 0;
   const double einmalVfo = einmalRigctl(vfoPort, prozesse, fehlerVfo);
@@ -144,22 +139,22 @@ int main(int argc, char* argv[]) {
   kill(rigctld, SIGTERM);
   waitpid(rigctld, nullptr, 0);
 
-  const Verteilung s = verteilung(setzen), e = verteilung(einzeln), l = verteilung(lesen),
-                   p = verteilung(pruefen);
-  std::printf("control port, one connection, %d commands each (vfo offscreen, pty as COM2)\n", anzahl);
+  const Verteilung s = verteilung(setzen), l = verteilung(lesen), p = verteilung(pruefen),
+                   d = verteilung(pruefenDicht);
+  std::printf("control port, one connection, %d commands each, taken in turns, each after a pause\n"
+              "of one message time (vfo offscreen, pty as COM2)\n", anzahl);
   std::printf("  F <hz> to RPRT 0 and the message at the pty: p50 %.1f us, p99 %.1f us (%d of %d right)\n",
-              s.p50, s.p99, nachrichten, anzahl);
-  std::printf("  the same, the window's repaint of the F before out of the way:\n");
-  std::printf("                                             p50 %.1f us, p99 %.1f us (%d of %d right)\n",
-              e.p50, e.p99, einzelnRichtig, anzahl);
+              s.p50, s.p99, richtig, anzahl);
   std::printf("  f:                                         p50 %.1f us, p99 %.1f us%s\n", l.p50, l.p99,
               lesenOk ? "" : " (WRONG ANSWER)");
-  std::printf("  rigctld -m 1, \\chk_vfo (no backend call):   p50 %.1f us, p99 %.1f us%s\n", p.p50, p.p99,
+  std::printf("  floor, rigctld -m 1 \\chk_vfo (no backend):  p50 %.1f us, p99 %.1f us%s\n", p.p50, p.p99,
               pruefenOk ? "" : " (WRONG ANSWER)");
-  std::printf("  goal: our F p50 <= their \\chk_vfo p50: %s (%.2fx; without the repaint before: %.2fx)\n",
-              s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50, e.p50 / p.p50);
+  std::printf("  the same back to back, without the pause:   p50 %.1f us, p99 %.1f us\n", d.p50, d.p99);
+  std::printf("  goal: F p50 <= \\chk_vfo p50 taken the same way: %s (%.2fx; %.2fx of the back-to-back one)\n",
+              s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50, s.p50 / d.p50);
+  std::printf("  f p50 / \\chk_vfo p50: %.2fx\n", l.p50 / p.p50);
   std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
   std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
               einmalRef, fehlerVfo, fehlerRef);
-  return nachrichten == anzahl && einzelnRichtig == anzahl && lesenOk && pruefenOk && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
+  return richtig == anzahl && lesenOk && pruefenOk && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
 }

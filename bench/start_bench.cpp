@@ -68,5 +68,5 @@ int main(int argc, char* argv[]) {
   std::printf("peak resident memory after start-up, median\n");
   std::printf("  vfo:         %8.0f KiB\n", vs);
   std::printf("  bare window: %8.0f KiB\n", ls);
-  std::printf("  ratio:       %8.2f (goal <= 1.2)\n", vs / ls);
+  std::printf("  ratio:       %8.2f (goal <= 1.1)\n", vs / ls);
 }

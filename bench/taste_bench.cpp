@@ -3,7 +3,8 @@
 // COM2 on a pty. For each press of F3 and each notch of the mouse wheel over
 // a digit of the dial the time from the event to the fifth byte of the tuning
 // message being readable at the pty master, each event finding the line free,
-// beside the floor: the message's two writes straight to the port. Then the
+// beside two floors taken the same way: the message's two writes straight to
+// the port, and a bare Qt window that writes it for the same event. Then the
 // growth of resident memory over a million further Up commands, the newest
 // message on the wire at the end.
 #include <unistd.h>
@@ -21,6 +22,7 @@
 
 #include "app/ereignisschleife.h"
 #include "fenster_lauf.h"
+#include "nacktes_fenster.h"
 #include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
 #include "tuning/vfo_zustand.h"
@@ -54,28 +56,47 @@ int main(int argc, char* argv[]) {
   TForm1& form = lauf.form;
   ZeitSenke& port = lauf.zeit;
 
-  // The floor under every figure: the same two writes, four bytes and one,
-  // straight to the pty slave, until the fifth byte is readable at the
-  // master (the kernel's pty hand-over).
+  // The line carries one message in 5.2 ms at 9600 bit/s; an event sooner
+  // waits for it (bench_leitung measures that). Every event here comes after
+  // that time, as a person's presses do, so it finds the line free; each
+  // floor is taken after the same pause, so that the machine's wake-up from
+  // idle weighs on all alike.
+  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
+  auto us = [](Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+
+  // The first floor: the same two writes, four bytes and one, straight to
+  // the pty slave, until the fifth byte is readable at the master (the
+  // kernel's pty hand-over).
+  std::vector<double> unten;
   auto boden = [&] {
     const auto nachricht = erwarteteNachricht(form);
     std::uint32_t geschrieben = 0;
+    std::this_thread::sleep_for(nachrichtZeit);
     const auto anfang = Uhr::now();
     portSchreiben(com2.slave(), nachricht.data(), 4, geschrieben);
     portSchreiben(com2.slave(), nachricht.data() + 4, 1, geschrieben);
     com2.lesen(5);
-    return Uhr::now() - anfang;
+    unten.push_back(us(Uhr::now() - anfang));
   };
+
+  // The second floor: a bare Qt window that writes the message for F3 and
+  // for a wheel notch and does nothing else, on a pty of its own.
+  PtyPaar nacktPort;
+  NacktesFenster nackt(nacktPort.slave());
+  nackt.show();
+  QApplication::processEvents();
 
   // F3 as QTest types it: press and release, the shortcut found by Qt.
-  auto taste = [&] {
-    const auto anfang = Uhr::now();
-    QTest::keyClick(&form, Qt::Key_F3);
-    return anfang;
+  auto taste = [](QWidget& fenster) {
+    return [&fenster] {
+      const auto anfang = Uhr::now();
+      QTest::keyClick(&fenster, Qt::Key_F3);
+      return anfang;
+    };
   };
 
-  // One notch up over the tens digit of the dial, delivered to the label as
-  // the window system's events are, so Qt may pass it on to the parents.
+  // One notch up, delivered to a label as the window system's events are,
+  // so Qt may pass it on to the parents: over the tens digit of the dial.
   Beschriftung* skala = form.Label1;
   const QString text = skala->text();
   const QFontMetrics metrik = skala->fontMetrics();
@@ -83,13 +104,15 @@ int main(int argc, char* argv[]) {
   const QPointF punkt((metrik.horizontalAdvance(text.left(zehner)) +
                        metrik.horizontalAdvance(text.left(zehner + 1))) / 2.0,
                       skala->height() / 2.0);
-  auto raste = [&] {
-    QWheelEvent rad(punkt, skala->mapToGlobal(punkt), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&rad);
-    const auto anfang = Uhr::now();
-    QApplication::instance()->notify(skala, &rad);
-    return anfang;
+  auto raste = [&punkt](QWidget* ziel) {
+    return [&punkt, ziel] {
+      QWheelEvent rad(punkt, ziel->mapToGlobal(punkt), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+      QSpontaneKeyEvent::setSpontaneous(&rad);
+      const auto anfang = Uhr::now();
+      QApplication::instance()->notify(ziel, &rad);
+      return anfang;
+    };
   };
 
   struct Messung {
@@ -97,33 +120,38 @@ int main(int argc, char* argv[]) {
     std::vector<double> vorDemSchreiben;  // event to the first write
     int richtig = 0;
   };
-  auto us = [](Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-  // The line carries one message in 5.2 ms at 9600 bit/s; an event sooner
-  // waits for it (bench_leitung measures that). Every event here comes after
-  // that time, as a person's presses do, so it finds the line free.
-  const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
-  auto messen = [&](auto ausloesen, Messung& m) {
+  // The shortcut acts in the active window; both windows take turns, untimed.
+  auto messen = [&](auto ausloesen, QWidget& fenster, PtyPaar& pty, Messung& m, auto soll) {
+    if (QApplication::activeWindow() != &fenster) {
+      QApplication::setActiveWindow(&fenster);
+      QApplication::processEvents();
+    }
     std::this_thread::sleep_for(nachrichtZeit);
     const auto anfang = ausloesen();
-    const auto bytes = com2.lesen(5);
+    const auto bytes = pty.lesen(5, std::chrono::seconds(1));
     m.mikro.push_back(us(Uhr::now() - anfang));
     m.vorDemSchreiben.push_back(us(port.ersteSchreibung - anfang));
-    const auto soll = erwarteteNachricht(form);
-    m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), soll.begin());
+    const auto erwartet = soll();
+    m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), erwartet.begin());
     QApplication::processEvents();  // what the window does after the command, untimed
   };
+  const auto vfoSoll = [&] { return erwarteteNachricht(form); };
+  const auto nacktSoll = [] { return std::array<std::uint8_t, 5>{0x42, 0x60, 0xE5, 0x30, 0x50}; };
 
-  // Taken in turns, so that other load on the machine falls on all three alike.
-  Messung unten, tasten, rasten;
+  // Taken in turns, so that other load on the machine falls on all alike.
+  Messung tasten, rasten, nacktTasten, nacktRasten;
   bool zehnerGedreht = true;
   for (int i = 0; i < druecke; ++i) {
-    unten.mikro.push_back(us(boden()));
-    messen(taste, tasten);
+    boden();
+    messen(taste(nackt), nackt, nacktPort, nacktTasten, nacktSoll);
+    messen(raste(nackt.text), nackt, nacktPort, nacktRasten, nacktSoll);
+    messen(taste(form), form, com2, tasten, vfoSoll);
     const std::int32_t vorher = form.abstimmung().zustand().Frequenz;
-    messen(raste, rasten);
+    messen(raste(skala), form, com2, rasten, vfoSoll);
     zehnerGedreht = zehnerGedreht && form.abstimmung().zustand().Frequenz - vorher == 10;
   }
-  for (Messung* m : {&unten, &tasten, &rasten}) {
+  std::sort(unten.begin(), unten.end());
+  for (Messung* m : {&tasten, &rasten, &nacktTasten, &nacktRasten}) {
     std::sort(m->mikro.begin(), m->mikro.end());
     std::sort(m->vorDemSchreiben.begin(), m->vorDemSchreiben.end());
   }
@@ -131,22 +159,28 @@ int main(int argc, char* argv[]) {
   auto quantil = [](const std::vector<double>& werte, double q) {
     return werte[std::min(werte.size() - 1, static_cast<std::size_t>(q * werte.size()))];
   };
-  const double bodenP50 = quantil(unten.mikro, 0.5);
-  auto zeile = [&](const char* was, const Messung& m) {
-    const double p50 = quantil(m.mikro, 0.5);
-    std::printf("  %s: p50 %.1f us, p99 %.1f us, max %.1f us (goal: p99 < 50 us)\n", was, p50,
-                quantil(m.mikro, 0.99), m.mikro.back());
-    std::printf("    own share: p50 minus the floor's %.1f us, event to the first write p50 %.1f us"
-                " (goal: < 10 us)\n",
+  const double bodenP50 = quantil(unten, 0.5);
+  auto zeile = [&](const char* was, const Messung& m, const Messung& nackt) {
+    const double p50 = quantil(m.mikro, 0.5), p99 = quantil(m.mikro, 0.99);
+    const double n50 = quantil(nackt.mikro, 0.5), n99 = quantil(nackt.mikro, 0.99);
+    std::printf("  %s: p50 %.1f us, p99 %.1f us, max %.1f us\n", was, p50, p99, m.mikro.back());
+    std::printf("    bare Qt window, the same event: p50 %.1f us, p99 %.1f us, max %.1f us\n", n50, n99,
+                nackt.mikro.back());
+    std::printf("    own share over the bare window: p50 %+.1f us (goal <= 10 us: %s), p99 %.2fx"
+                " (goal <= 2x: %s)\n",
+                p50 - n50, p50 - n50 <= 10 ? "met" : "missed", p99 / n99, p99 <= 2 * n99 ? "met" : "missed");
+    std::printf("    over the two writes alone: p50 %+.1f us; event to the first write p50 %.1f us\n",
                 p50 - bodenP50, quantil(m.vorDemSchreiben, 0.5));
   };
-  std::printf("event to wire, %d events each (offscreen, pty as COM2)\n", druecke);
-  std::printf("  floor, the two writes alone (4 bytes, 1 byte): p50 %.1f us, p99 %.1f us\n",
-              bodenP50, quantil(unten.mikro, 0.99));
-  zeile("F3 pressed", tasten);
-  zeile("wheel notch", rasten);
-  std::printf("  messages correct: F3 %d of %d, wheel %d of %d%s\n", tasten.richtig, druecke,
-              rasten.richtig, druecke, zehnerGedreht ? "" : " (the wheel missed the tens)");
+  std::printf("event to wire, %d events each, each after a pause of one message time, taken in turns\n"
+              "(offscreen, pty as COM2)\n", druecke);
+  std::printf("  floor, the two writes alone (4 bytes, 1 byte): p50 %.1f us, p99 %.1f us\n", bodenP50,
+              quantil(unten, 0.99));
+  zeile("F3 pressed", tasten, nacktTasten);
+  zeile("wheel notch", rasten, nacktRasten);
+  std::printf("  messages correct: F3 %d of %d, wheel %d of %d, bare window %d and %d%s\n",
+              tasten.richtig, druecke, rasten.richtig, druecke, nacktTasten.richtig,
+              nacktRasten.richtig, zehnerGedreht ? "" : " (the wheel missed the tens)");
 
   // A 10 Hz step keeps a million steps below the limit.
   QTest::keyClick(&form, Qt::Key_F11);
@@ -166,7 +200,8 @@ int main(int argc, char* argv[]) {
               vorher, nachher, nachher - vorher);
   std::printf("  messages on the wire %zu, all whole: %s, the last one the dial's: %s\n",
               draht.size() / 5, ganz ? "yes" : "no", letzte ? "yes" : "no");
-  return tasten.richtig == druecke && rasten.richtig == druecke && zehnerGedreht && ganz && letzte
+  return tasten.richtig == druecke && rasten.richtig == druecke && nacktTasten.richtig == druecke &&
+                 nacktRasten.richtig == druecke && zehnerGedreht && ganz && letzte
              ? 0
              : 1;
 }

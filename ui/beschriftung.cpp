@@ -4,13 +4,24 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, parent) {
+Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, parent), text_(text) {
   adjustSize();
+  zeigen_.setSingleShot(true);
+  connect(&zeigen_, &QTimer::timeout, this, [this] {
+    QLabel::setText(text_);
+    // Sent, not posted: this is the event loop already, and whoever
+    // watches the label's size requests sees it.
+    QEvent anfrage(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &anfrage);
+  });
 }
 
+// A timer, not a posted event: starting it makes no system call before the
+// command's message is written.
 void Beschriftung::setText(const QString& text) {
-  QLabel::setText(text);
-  groesseAnpassenSpaeter();
+  text_ = text;
+  setAccessibleName(text);
+  if (!zeigen_.isActive()) zeigen_.start(0);
 }
 
 void Beschriftung::changeEvent(QEvent* event) {

@@ -2,19 +2,23 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 
 // A label that takes the size of its text whenever the text or the font is
-// set. Measuring the text costs more than the whole rest of a tuning command,
-// so a new size is worked out once control returns to the event loop, before
-// the label is painted, and not in the path from a key to the serial port.
+// set. A command sets texts on its way to the serial port; handing a text to
+// the label, measuring and painting it cost more than the rest of the
+// command, so the label takes a new text on the next pass of the event loop
+// and its new size once control is back there, before it is painted; the
+// text and the accessible name are the new ones at once.
 class Beschriftung : public QLabel {
   Q_OBJECT
 
  public:
   Beschriftung(const QString& text, QWidget* parent = nullptr);
 
-  // Hides QLabel::setText for the program's own calls.
+  // Hide QLabel's for the program's own calls: the text last set.
   void setText(const QString& text);
+  QString text() const { return text_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -22,4 +26,7 @@ class Beschriftung : public QLabel {
 
  private:
   void groesseAnpassenSpaeter();
+
+  QString text_;
+  QTimer zeigen_;  // hands text_ to the label
 };

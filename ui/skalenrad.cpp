@@ -3,10 +3,11 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QWheelEvent>
 #include <array>
+
+#include "ui/beschriftung.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<Ziffernfeld> ziffernfelder(const QString& text, const QFontMetrics& 
 
 }  // namespace
 
-Skalenrad::Skalenrad(QGroupBox* gruppe, QLabel* skala, Drehen drehen)
+Skalenrad::Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen)
     : QObject(gruppe), gruppe_(gruppe), skala_(skala), drehen_(std::move(drehen)) {
   gruppe_->setToolTip(QStringLiteral(
       "Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt"));

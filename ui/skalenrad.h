@@ -11,7 +11,7 @@
 #include <vector>
 
 class QGroupBox;
-class QLabel;
+class Beschriftung;
 class QWheelEvent;
 
 // One place of the dial text: where it stands, in pixels from the start of
@@ -39,7 +39,7 @@ class Skalenrad : public QObject {
 
   // `skala` shows the dial text inside `gruppe`; both keep their look and
   // place. The tooltip of the group tells how the wheel works.
-  Skalenrad(QGroupBox* gruppe, QLabel* skala, Drehen drehen);
+  Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen);
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* event) override;
@@ -56,7 +56,7 @@ class Skalenrad : public QObject {
   void drehen(const QWheelEvent& rad, QPoint punkt);
 
   QGroupBox* gruppe_;
-  QLabel* skala_;
+  Beschriftung* skala_;
   Drehen drehen_;
   mutable QString felderText_;
   mutable std::vector<Ziffernfeld> felder_;

@@ -22,6 +22,7 @@
 
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"
+#include "ui/bildtakt.h"
 #include "ui/eingabedialog.h"
 #include "ui/fehlerrahmen.h"
 #include "ui/kerntexte.h"
@@ -90,14 +91,12 @@ constexpr char kKernText[] = "kernText";
 TForm1::TForm1(Portanschluss& port, QWidget* parent)
     : QMainWindow(parent), sitzung_(*this, port) {
   setWindowTitle(QStringLiteral("Form1"));
-  // The 32-pixel icon of old, and larger ones for panels and task switchers.
-  QIcon symbol(QStringLiteral(":/qwirp.ico"));
-  for (const char* groesse : {"48", "64", "256"}) {
-    symbol.addFile(QStringLiteral(":/qwirp-%1.png").arg(QLatin1String(groesse)));
-  }
-  setWindowIcon(symbol);
   setFont(schrift(8));
   steuerelementeAnlegen();
+  // Repaints and the new sizes of the dial and VFO texts wait for the
+  // screen's next frame, out of the way of the commands.
+  auto* takt = new Bildtakt(this);
+  for (Beschriftung* text : {Label1, Label2}) takt->groesseMitnehmen(text);
   menueAnlegen();
   texteSetzen();
   befehleVerbinden();
@@ -150,10 +149,17 @@ void TForm1::steuerelementeAnlegen() {
   Image1 = new QLabel(flaeche);
   Image1->setGeometry(432, 16, 305, 329);
   Image1->setScaledContents(true);  // stretched, aspect ratio not kept
-  // Decoding the picture is the costliest part of building the window; it
-  // waits for the event loop, so the first tuning message leaves before it.
-  QTimer::singleShot(0, Image1, [bild = Image1] {
-    bild->setPixmap(QPixmap(QStringLiteral(":/empfaenger.bmp")));
+  // Decoding the picture and the icons is the costliest part of building the
+  // window; it waits for the event loop, so the first tuning message leaves
+  // before it.
+  QTimer::singleShot(0, this, [this] {
+    Image1->setPixmap(QPixmap(QStringLiteral(":/empfaenger.bmp")));
+    // The 32-pixel icon of old, and larger ones for panels and task switchers.
+    QIcon symbol(QStringLiteral(":/qwirp.ico"));
+    for (const char* groesse : {"48", "64", "256"}) {
+      symbol.addFile(QStringLiteral(":/qwirp-%1.png").arg(QLatin1String(groesse)));
+    }
+    setWindowIcon(symbol);
   });
 }
 

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+
+// The yardstick for the key and wheel figures: a bare Qt window with one
+// label that, for F3 (a window shortcut, as vfo's) and for a wheel notch over
+// the label, writes a fixed tuning message to a port in the same two writes
+// as vfo, and does nothing else.
+class NacktesFenster : public QMainWindow {
+ public:
+  explicit NacktesFenster(int port);
+
+  QLabel* text;
+
+ private:
+  void schreiben();
+
+  int port_;
+  std::array<std::uint8_t, 5> nachricht_{0x42, 0x60, 0xE5, 0x30, 0x50};
+};

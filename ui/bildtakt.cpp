@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/bildtakt.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kBilderJeSekunde = 60;  // where a screen does not say
+
+}  // namespace
+
+Bildtakt::Bildtakt(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
+  takt_.setSingleShot(true);
+  takt_.setTimerType(Qt::PreciseTimer);
+  connect(&takt_, &QTimer::timeout, this, &Bildtakt::zeichnen);
+  fenster_->installEventFilter(this);
+}
+
+void Bildtakt::groesseMitnehmen(QWidget* groesse) { groesse->installEventFilter(this); }
+
+// Frames fall on a fixed grid of the screen's refresh period; the next one
+// after now is the first the change can show in.
+void Bildtakt::vormerken() {
+  if (takt_.isActive()) return;
+  const QScreen* bildschirm = fenster_->screen();
+  const double rate =
+      bildschirm && bildschirm->refreshRate() > 1 ? bildschirm->refreshRate() : kBilderJeSekunde;
+  using namespace std::chrono;
+  const nanoseconds periode(std::llround(1e9 / rate));
+  const nanoseconds jetzt = steady_clock::now().time_since_epoch();
+  const nanoseconds naechstes = (jetzt / periode + 1) * periode;
+  takt_.start(ceil<milliseconds>(naechstes - jetzt));
+}
+
+void Bildtakt::zeichnen() {
+  imBild_ = true;
+  for (const QPointer<QObject>& groesse : std::exchange(groessen_, {})) {
+    if (!groesse) continue;
+    QEvent anfrage(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(groesse, &anfrage);
+  }
+  QEvent anfrage(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(fenster_, &anfrage);
+  imBild_ = false;
+}
+
+// Until the window is shown and what was asked of it before is done, a
+// change waits for nothing: the first paint shows the state that start-up
+// left, with every size in place.
+bool Bildtakt::eventFilter(QObject* ziel, QEvent* event) {
+  if (ziel == fenster_ && event->type() == QEvent::Show) {
+    bereit_ = false;
+    QTimer::singleShot(0, this, [this] { bereit_ = true; });
+  }
+  if (imBild_ || !bereit_ || !fenster_->isVisible()) return false;
+  if (ziel == fenster_) {
+    if (event->type() != QEvent::UpdateRequest) return false;
+  } else {
+    if (event->type() != QEvent::LayoutRequest) return false;
+    if (std::find(groessen_.begin(), groessen_.end(), ziel) == groessen_.end())
+      groessen_.emplace_back(ziel);
+  }
+  vormerken();
+  return true;
+}

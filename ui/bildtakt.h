@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+class QWidget;
+
+// Draws a window at its screen's pace. Qt repaints a window as soon as
+// control returns to the event loop after a change, and a label lays out its
+// new text to take its size; both then come between one command and the
+// next. Here they wait for the next frame of the screen: every change before
+// it is drawn in that frame, at most one frame is drawn per refresh, and the
+// frame shows the newest state.
+class Bildtakt : public QObject {
+ public:
+  // fenster: the top-level window whose repaints wait.
+  explicit Bildtakt(QWidget* fenster);
+
+  // The size requests of groesse wait as well and are done first in the
+  // frame, so that it paints the new size with the new text.
+  void groesseMitnehmen(QWidget* groesse);
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* event) override;
+
+ private:
+  void vormerken();
+  void zeichnen();
+
+  QWidget* fenster_;
+  QTimer takt_;
+  std::vector<QPointer<QObject>> groessen_;  // size requests held for the frame
+  bool imBild_ = false;
+  bool bereit_ = false;  // shown, and what came before the showing done
+};
