@@ -247,12 +247,17 @@ void Sendeleitung::einrichten(int portIndex, std::int32_t baudrate) {
     i.verloren = true;
   }
   if (i.weck[0] < 0 && ::pipe2(i.weck.data(), O_NONBLOCK | O_CLOEXEC) != 0) return;
-  i.faden = std::thread([&i] { i.lauf(); });
 }
 
+// The thread starts with the first message, after its writes: at start-up
+// the first message then does not wait for a thread to be made.
 void Sendeleitung::senden(const Nachricht& nachricht) {
-  std::lock_guard<std::mutex> sperre(innen_->m);
-  innen_->fertig(nachricht);
+  Innen& i = *innen_;
+  std::lock_guard<std::mutex> sperre(i.m);
+  i.fertig(nachricht);
+  if (!i.faden.joinable() && (offen(i.handle) || i.verloren) && i.weck[0] >= 0) {
+    i.faden = std::thread([&i] { i.lauf(); });
+  }
 }
 
 Sendeleitung::Zustand Sendeleitung::zustand() const {
