@@ -16,23 +16,14 @@ constexpr int kAchtelProPixel = 8;    // a touchpad that reports pixels: 15 pixe
 constexpr int kMaxStellen = 10;       // 2147483647 has ten digits
 constexpr int kMarkenDeckung = 64;    // of 255: a light tint, the digit stays black on it
 
-// Summed advances of single characters, each character measured once: a
-// wheel event must not lay out the whole text again, and the digits of the
-// dial fonts are not kerned.
-std::vector<Ziffernfeld> ziffernfelder(const QString& text, const QFontMetrics& metrik) {
+// Summed advances of single characters: a wheel event must not lay out the
+// whole text again, and the digits of the dial fonts are not kerned.
+template <typename Breite>
+std::vector<Ziffernfeld> ziffernfelder(const QString& text, Breite breiteVon) {
   const qsizetype ende = text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' ');
   int ziffern = 0;
   for (qsizetype i = 0; i < ende; ++i) ziffern += text[i].isDigit();
   if (ziffern == 0 || ziffern > kMaxStellen) return {};
-
-  std::array<int, 128> gemessen;
-  gemessen.fill(-1);
-  const auto breiteVon = [&](QChar c) {
-    if (c.unicode() >= gemessen.size()) return metrik.horizontalAdvance(c);
-    int& b = gemessen[c.unicode()];
-    if (b < 0) b = metrik.horizontalAdvance(c);
-    return b;
-  };
 
   std::vector<Ziffernfeld> felder;
   std::int32_t stelle = 1;
@@ -75,11 +66,19 @@ std::optional<Ziffernfeld> Skalenrad::feldBei(QPoint punkt) const {
   return std::nullopt;
 }
 
-// The pointer asks about the same text many times; a command changes it once.
+// The pointer asks about the same text many times; a command changes it
+// once, and each notch of a turning wheel. Each character is measured once
+// for the font: a notch then finds the fields of the new text without asking
+// the font again, before its command.
 const std::vector<Ziffernfeld>& Skalenrad::felder() const {
   if (!felderGueltig_ || felderText_ != skala_->text()) {
     felderText_ = skala_->text();
-    felder_ = ziffernfelder(felderText_, skala_->fontMetrics());
+    felder_ = ziffernfelder(felderText_, [this](QChar c) {
+      if (c.unicode() >= breiten_.size()) return skala_->fontMetrics().horizontalAdvance(c);
+      int& b = breiten_[c.unicode()];
+      if (b < 0) b = skala_->fontMetrics().horizontalAdvance(c);
+      return b;
+    });
     felderGueltig_ = true;
   }
   return felder_;
@@ -145,7 +144,10 @@ bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
       zeigerSetzen(std::nullopt);
       return false;
     case QEvent::FontChange:
-      if (ziel == skala_) felderGueltig_ = false;
+      if (ziel == skala_) {
+        breiten_.fill(-1);
+        felderGueltig_ = false;
+      }
       return false;
     case QEvent::Paint: {
       // Over the group's own ground, which some styles fill, and under the

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +46,11 @@ class Skalenrad : public QObject {
   bool eventFilter(QObject* ziel, QEvent* event) override;
 
  private:
+  static std::array<int, 128> leereBreiten() {
+    std::array<int, 128> b;
+    b.fill(-1);
+    return b;
+  }
   // Points and rectangles are in the group's coordinates.
   std::optional<Ziffernfeld> feldBei(QPoint punkt) const;
   // The digits of the dial text as its font lays them out (the group dots
@@ -61,6 +67,7 @@ class Skalenrad : public QObject {
   mutable QString felderText_;
   mutable std::vector<Ziffernfeld> felder_;
   mutable bool felderGueltig_ = false;
+  mutable std::array<int, 128> breiten_ = leereBreiten();  // advance of each ASCII character; -1: not yet
   std::optional<QPoint> zeiger_;  // the pointer while it is over the group
   QRect markiert_;                // the field last marked
   int rest_ = 0;                  // turned toward the next notch, eighths of a degree
