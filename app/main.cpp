@@ -18,6 +18,7 @@
 #include "app/vorlieben.h"
 #include "serial/serial_port.h"
 #include "ui/sprache.h"
+#include "ui/spaete_symbole.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
   spracheSetzen(aufruf.sprache);
+  QApplication::setStyle(new SpaeteSymbole);
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
   // The stored devices first; --com overrides them for this run.

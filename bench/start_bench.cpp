@@ -50,9 +50,11 @@ double median(std::vector<double> werte) {
 
 int main(int argc, char* argv[]) {
   const int runden = argc > 1 ? std::stoi(argv[1]) : 20;
+  // Another build of vfo may be named, to hold it against the same yardstick.
+  const char* const programm = argc > 2 ? argv[2] : VFO;
   std::vector<double> vfoZeit, leerZeit, vfoSpitze, leerSpitze;
   for (int i = 0; i < runden; ++i) {
-    const Messung v = messen(VFO, 5);
+    const Messung v = messen(programm, 5);
     const Messung l = messen(LEERES_FENSTER, 1);
     vfoZeit.push_back(v.millisekunden);
     vfoSpitze.push_back(static_cast<double>(v.spitzeKiB));
