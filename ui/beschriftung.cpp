@@ -7,13 +7,16 @@
 Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, parent), text_(text) {
   adjustSize();
   zeigen_.setSingleShot(true);
-  connect(&zeigen_, &QTimer::timeout, this, [this] {
-    QLabel::setText(text_);
-    // Sent, not posted: this is the event loop already, and whoever
-    // watches the label's size requests sees it.
-    QEvent anfrage(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(this, &anfrage);
-  });
+  connect(&zeigen_, &QTimer::timeout, this, &Beschriftung::uebernehmen);
+}
+
+void Beschriftung::uebernehmen() {
+  zeigen_.stop();
+  QLabel::setText(text_);
+  // Sent, not posted: this is the event loop already, and whoever watches
+  // the label's size requests sees it.
+  QEvent anfrage(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &anfrage);
 }
 
 // A timer, not a posted event: starting it makes no system call before the
@@ -35,10 +38,13 @@ void Beschriftung::groesseAnpassenSpaeter() {
   QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
+// A text set before the window is shown is in place, with its size, when it
+// first appears.
 bool Beschriftung::event(QEvent* event) {
   if (event->type() == QEvent::LayoutRequest) {
     adjustSize();
     return true;
   }
+  if (event->type() == QEvent::Show && zeigen_.isActive()) uebernehmen();
   return QLabel::event(event);
 }

@@ -25,6 +25,7 @@ class Beschriftung : public QLabel {
   bool event(QEvent* event) override;
 
  private:
+  void uebernehmen();  // gives the label text_ and asks for its size
   void groesseAnpassenSpaeter();
 
   QString text_;
