@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "ui/bildtakt.h"
+
 Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, parent), text_(text) {
   adjustSize();
   zeigen_.setSingleShot(true);
@@ -19,12 +21,16 @@ void Beschriftung::uebernehmen() {
   QCoreApplication::sendEvent(this, &anfrage);
 }
 
-// A timer, not a posted event: starting it makes no system call before the
-// command's message is written.
+// A frame or a timer, not a posted event: neither makes a system call before
+// the command's message is written.
 void Beschriftung::setText(const QString& text) {
   text_ = text;
   setAccessibleName(text);
-  if (!zeigen_.isActive()) zeigen_.start(0);
+  if (takt_ && takt_->wartet()) {
+    takt_->nachreichen(this, [this] { uebernehmen(); });
+  } else if (!zeigen_.isActive()) {
+    zeigen_.start(0);
+  }
 }
 
 void Beschriftung::changeEvent(QEvent* event) {

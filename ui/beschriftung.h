@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QTimer>
 
+class Bildtakt;
+
 // A label that takes the size of its text whenever the text or the font is
 // set. A command sets texts on its way to the serial port; handing a text to
 // the label, measuring and painting it cost more than the rest of the
-// command, so the label takes a new text on the next pass of the event loop
-// and its new size once control is back there, before it is painted; the
-// text and the accessible name are the new ones at once.
+// command, so the label takes a new text later: in a window drawn at the
+// screen's pace (Bildtakt) with its next frame, else on the next pass of
+// the event loop; its new size follows before it is painted. The text and
+// the accessible name are the new ones at once.
 class Beschriftung : public QLabel {
   Q_OBJECT
 
@@ -18,6 +21,9 @@ class Beschriftung : public QLabel {
 
   // Hide QLabel's for the program's own calls: the text last set.
   void setText(const QString& text);
+
+  // The frames the label's window is drawn in.
+  void bildtaktSetzen(Bildtakt* takt) { takt_ = takt; }
   QString text() const { return text_; }
 
  protected:
@@ -29,5 +35,6 @@ class Beschriftung : public QLabel {
   void groesseAnpassenSpaeter();
 
   QString text_;
-  QTimer zeigen_;  // hands text_ to the label
+  QTimer zeigen_;  // hands text_ to the label without a frame
+  Bildtakt* takt_ = nullptr;
 };

@@ -39,8 +39,22 @@ void Bildtakt::vormerken() {
   takt_.start(ceil<milliseconds>(naechstes - jetzt));
 }
 
+void Bildtakt::nachreichen(QObject* wer, std::function<void()> was) {
+  for (auto& [ziel, aufgabe] : nachzureichen_) {
+    if (ziel == wer) {
+      aufgabe = std::move(was);
+      return;
+    }
+  }
+  nachzureichen_.emplace_back(wer, std::move(was));
+  vormerken();
+}
+
 void Bildtakt::zeichnen() {
   imBild_ = true;
+  for (auto& [ziel, aufgabe] : std::exchange(nachzureichen_, {})) {
+    if (ziel) aufgabe();
+  }
   for (const QPointer<QObject>& groesse : std::exchange(groessen_, {})) {
     if (!groesse) continue;
     QEvent anfrage(QEvent::LayoutRequest);

@@ -4,9 +4,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <utility>
 #include <vector>
-
-class QWidget;
 
 // Draws a window at its screen's pace. Qt repaints a window as soon as
 // control returns to the event loop after a change, and a label lays out its
@@ -23,6 +24,13 @@ class Bildtakt : public QObject {
   // frame, so that it paints the new size with the new text.
   void groesseMitnehmen(QWidget* groesse);
 
+  // True while changes wait for the next frame: the window is shown and
+  // what was asked of it before is done.
+  bool wartet() const { return bereit_ && !imBild_ && fenster_->isVisible(); }
+  // Runs was at the start of the next frame, before sizes and paint; a
+  // second call for the same wer before then replaces the first.
+  void nachreichen(QObject* wer, std::function<void()> was);
+
  protected:
   bool eventFilter(QObject* ziel, QEvent* event) override;
 
@@ -33,6 +41,7 @@ class Bildtakt : public QObject {
   QWidget* fenster_;
   QTimer takt_;
   std::vector<QPointer<QObject>> groessen_;  // size requests held for the frame
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> nachzureichen_;
   bool imBild_ = false;
   bool bereit_ = false;  // shown, and what came before the showing done
 };

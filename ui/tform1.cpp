@@ -96,7 +96,10 @@ TForm1::TForm1(Portanschluss& port, QWidget* parent)
   // Repaints and the new sizes of the dial and VFO texts wait for the
   // screen's next frame, out of the way of the commands.
   auto* takt = new Bildtakt(this);
-  for (Beschriftung* text : {Label1, Label2}) takt->groesseMitnehmen(text);
+  for (Beschriftung* text : {Label1, Label2}) {
+    text->bildtaktSetzen(takt);
+    takt->groesseMitnehmen(text);
+  }
   menueAnlegen();
   texteSetzen();
   befehleVerbinden();
