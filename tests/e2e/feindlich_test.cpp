@@ -94,6 +94,17 @@ class Feindlich : public ProgrammTest {
   const std::string vorgegeben = umgebung != nullptr ? umgebung : "";
   const fs::path programm = vfoProgramm();
 
+  // The peak memory of a start without a file, the measure for the rest; 0
+  // when that start failed.
+  long ohneDateiSpeicher() {
+    VfoLauf vfo(ports, optionen());
+    if (ports[1].lesen(5) != kOhneDatei || x.fenster(vfo.pid(), kTitel) == 0u) {
+      ADD_FAILURE() << "a start without a file did not come up";
+      return 0;
+    }
+    return vfo.toeten();
+  }
+
   // Quits with q: the error box comes instead, and after it the window is
   // still there. Then the close box ends the program without saving.
   void quitVerweigertDannSchliessen(VfoLauf& vfo, pid_t pid, Window w) {
@@ -146,13 +157,8 @@ TEST_F(Feindlich, OddSettingsFilesNeitherHangNorGrowNorGetReplaced) {
        3, kAlleFallbacks},
   };
 
-  long basis = 0;
-  {
-    VfoLauf vfo(ports, optionen());
-    ASSERT_EQ(ports[1].lesen(5), kOhneDatei);
-    ASSERT_NE(x.fenster(vfo.pid(), kTitel), 0u);
-    basis = vfo.toeten();
-  }
+  const long basis = ohneDateiSpeicher();
+  ASSERT_GT(basis, 0);
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     TempOrdner arbeit;
@@ -362,13 +368,8 @@ TEST_F(Feindlich, OddPortMappingsNeitherHangNorGrowNorGetReplaced) {
        "Dateizugriff verweigert"},
   };
 
-  long basis = 0;
-  {
-    VfoLauf vfo(ports, optionen());
-    ASSERT_EQ(ports[1].lesen(5), kOhneDatei);
-    ASSERT_NE(x.fenster(vfo.pid(), kTitel), 0u);
-    basis = vfo.toeten();
-  }
+  const long basis = ohneDateiSpeicher();
+  ASSERT_GT(basis, 0);
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     TempOrdner konfiguration;

@@ -67,6 +67,22 @@ class Port : public ProgrammTest {
     return zeilen;
   }
 
+  // A configuration folder whose ports.ini puts the adapter's link behind COM2.
+  fs::path gespeicherteZuordnung() const {
+    const fs::path konfiguration = ordner.pfad() / "konfiguration";
+    fs::create_directories(konfiguration / "vfo");
+    dateiSchreiben(konfiguration / "vfo" / "ports.ini",
+                   "[General]\nCOM2=" + verweis().string() + "\n");
+    return konfiguration;
+  }
+
+  // How a run gets its device: a configuration folder, arguments or both.
+  struct Zuordnungsfall {
+    const char* name;
+    fs::path konfiguration;
+    std::vector<std::string> argumente;
+  };
+
   VfoLauf::Optionen mitAusgabe(std::vector<std::string> argumente = {}) {
     VfoLauf::Optionen o = optionen();
     o.argumente = std::move(argumente);
@@ -88,22 +104,15 @@ class Port : public ProgrammTest {
 };
 
 TEST_F(Port, AdapterByItsStableNameAsCom2ByStoredMappingOrByOption) {
-  const fs::path konfiguration = ordner.pfad() / "konfiguration";
-  fs::create_directories(konfiguration / "vfo");
-  dateiSchreiben(konfiguration / "vfo" / "ports.ini", "[General]\nCOM2=" + verweis().string() + "\n");
+  const fs::path konfiguration = gespeicherteZuordnung();
 
-  struct Fall {
-    const char* name;
-    fs::path konfiguration;
-    std::vector<std::string> argumente;
-  };
-  const Fall faelle[] = {
+  const Zuordnungsfall faelle[] = {
       {"stored", konfiguration, {}},
       {"--com", {}, {"--com", "2=" + verweis().string()}},
       // --com wins over the stored mapping for this run.
       {"--com over stored", konfiguration, {"--com", "2=" + verweis().string(), "--com", "1=/dev/ttyS3"}},
   };
-  for (const Fall& f : faelle) {
+  for (const Zuordnungsfall& f : faelle) {
     SCOPED_TRACE(f.name);
     VfoLauf::Optionen o = mitAusgabe(f.argumente);
     o.konfiguration = f.konfiguration;
@@ -156,19 +165,12 @@ TEST_F(Port, PulledOutAndPluggedBackTheDialFrequencyReturnsWithoutAKey) {
 // plugged in at start: red lamp with the reason, and once it is there it is
 // opened with the same set-up and the dial's message goes out, no key pressed.
 TEST_F(Port, ChosenAdapterPluggedInAfterStartIsOpenedWithoutAKey) {
-  const fs::path konfiguration = ordner.pfad() / "konfiguration";
-  fs::create_directories(konfiguration / "vfo");
-  dateiSchreiben(konfiguration / "vfo" / "ports.ini", "[General]\nCOM2=" + verweis().string() + "\n");
-  struct Fall {
-    const char* name;
-    fs::path konfiguration;
-    std::vector<std::string> argumente;
-  };
-  const Fall faelle[] = {
+  const fs::path konfiguration = gespeicherteZuordnung();
+  const Zuordnungsfall faelle[] = {
       {"--com", {}, {"--com", "2=" + verweis().string()}},
       {"stored", konfiguration, {}},
   };
-  for (const Fall& f : faelle) {
+  for (const Zuordnungsfall& f : faelle) {
     SCOPED_TRACE(f.name);
     // The link leads nowhere, as /dev/serial/by-id/... before the adapter is in.
     adapter.reset();
