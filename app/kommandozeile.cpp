@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/vorlieben.h"
+#include "app/fernsteuerung.h"
 #include "serial/serial_port.h"
 #include "ui/geraete_liste.h"
 #include "ui/sprache.h"
@@ -62,9 +62,6 @@ class ParserTexte : public QTranslator {
   }
 };
 
-// rigctld's default port; loopback unless the user names another address.
-constexpr quint16 kRigctldPort = 4532;
-
 void ausgeben(std::FILE* strom, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
@@ -93,41 +90,9 @@ std::optional<Sprache> spracheImAufruf(const QStringList& worte) {
 
 }  // namespace
 
-std::optional<Lauschadresse> rigctldAdresse(const QString& wert) {
-  QString adresse = QStringLiteral("127.0.0.1");
-  QString port = wert;
-  const qsizetype doppelpunkt = wert.lastIndexOf(QLatin1Char(':'));
-  if (doppelpunkt >= 0) {
-    adresse = wert.left(doppelpunkt);
-    port = wert.mid(doppelpunkt + 1);
-    if (adresse.startsWith(QLatin1Char('[')) && adresse.endsWith(QLatin1Char(']'))) {
-      adresse = adresse.mid(1, adresse.size() - 2);
-      if (!adresse.contains(QLatin1Char(':'))) return std::nullopt;
-    } else if (adresse.contains(QLatin1Char(':'))) {
-      return std::nullopt;  // IPv6 only in brackets, so that the port is plain
-    }
-  }
-  Lauschadresse ziel;
-  if (adresse == QLatin1String("localhost")) adresse = QStringLiteral("127.0.0.1");
-  if (!ziel.adresse.setAddress(adresse)) return std::nullopt;
-  if (wert.isEmpty()) {
-    ziel.port = kRigctldPort;
-    return ziel;
-  }
-  // Digits only: QString::toUInt would also take a sign and blanks.
-  if (port.isEmpty()) return std::nullopt;
-  uint p = 0;
-  for (const QChar c : port) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    p = p * 10 + static_cast<uint>(c.unicode() - u'0');
-    if (p > 65535) return std::nullopt;
-  }
-  if (p == 0) return std::nullopt;
-  ziel.port = static_cast<quint16>(p);
-  return ziel;
-}
-
 std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf) {
+  // Nothing to read: a start without options makes no application object here.
+  if (argc <= 1) return std::nullopt;
   // The help's usage line names the program by the first argument; call it
   // vfo there, whatever path it was started by.
   std::vector<char*> argumente(argv, argv + argc);
@@ -135,8 +100,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   if (!argumente.empty()) argumente.front() = name;
   int anzahl = argc;
   QCoreApplication kern(anzahl, argumente.data());
-  aufruf.sprache = spracheImAufruf(QCoreApplication::arguments())
-                       .value_or(spracheAusKuerzel(vorliebenLesen().sprache).value_or(Sprache::deutsch));
+  aufruf.sprache = spracheImAufruf(QCoreApplication::arguments()).value_or(aufruf.sprache);
   spracheSetzen(aufruf.sprache);
   ParserTexte texte;
   if (aufruf.sprache == Sprache::deutsch) QCoreApplication::installTranslator(&texte);
@@ -222,8 +186,12 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
                                 treffer.captured(2).toLocal8Bit().toStdString());
   }
   if (parser.isSet(rigctld)) {
-    aufruf.rigctld = rigctldAdresse(parser.value(rigctld));
-    if (!aufruf.rigctld) {
+    // Checked here when the control port's parts can be loaded; when they
+    // cannot, starting it says why.
+    aufruf.rigctld = parser.value(rigctld);
+    QString ladefehler;
+    const Fernsteuerungsteile* teile = fernsteuerungLaden(ladefehler);
+    if (teile && !teile->adresse(*aufruf.rigctld)) {
       fehler(Kommandozeile::tr("ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)")
                  .arg(parser.value(rigctld)));
       return 2;

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 
 #include "ablauf/port_senke.h"
@@ -17,6 +16,7 @@
 #include "app/steuerport_bedienung.h"
 #include "app/vorlieben.h"
 #include "serial/serial_port.h"
+#include "ui/kerntexte.h"
 #include "ui/sprache.h"
 #include "ui/spaete_symbole.h"
 #include "ui/tform1.h"
@@ -47,7 +47,10 @@ void ohneAnzeige(QtMsgType typ, const QMessageLogContext&, const QString& text) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // vfo.conf first: its language holds for the help as well.
+  const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
+  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache).value_or(Sprache::deutsch);
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
   eigeneEreignisschleife();
@@ -73,11 +76,10 @@ int main(int argc, char* argv[]) {
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
   Steuerport steuerport(geraet);
-  const Vorlieben vorlieben = vorliebenLesen();
   if (!vorlieben.nichtGelesen.isEmpty()) {
     std::fputs(qPrintable(QCoreApplication::translate(
                               "main", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Einstellungen")
-                              .arg(vorliebenDatei(), vorlieben.nichtGelesen) +
+                              .arg(vorliebenDatei(), kernText(vorlieben.nichtGelesen)) +
                           u'\n'),
                stderr);
   }

@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
+#include "app/rigctl_adresse.h"
 #include "app/rigctl_verbindung.h"
 
 namespace {
@@ -16,7 +19,18 @@ bool ueberall(const QHostAddress& adresse) {
          adresse == QHostAddress(QHostAddress::Any);
 }
 
+Fernsteuerung* lauschen(const Lauschadresse& ziel, Funkgeraet& geraet,
+                        std::function<void()> geaendert, QString& fehler) {
+  auto server = std::make_unique<RigctlServer>(geraet);
+  if (!server->lauschen(QHostAddress(ziel.adresse), ziel.port, fehler)) return nullptr;
+  QObject::connect(server.get(), &RigctlServer::verbindungenGeaendert, server.get(),
+                   std::move(geaendert));
+  return server.release();
+}
+
 }  // namespace
+
+const Fernsteuerungsteile kRigctlTeile{&rigctldAdresse, &lauschen};
 
 RigctlServer::RigctlServer(Funkgeraet& geraet, QObject* parent)
     : QObject(parent), geraet_(geraet) {

@@ -6,12 +6,13 @@
 #include <QString>
 #include <QTcpServer>
 
+#include "app/fernsteuerung.h"
 #include "rigctl/rigctl_protokoll.h"
 
 // The control port for station software (Hamlib's rigctld protocol), in the
 // window's event loop. Each client gets a RigctlVerbindung; beyond
 // kVerbindungenMax clients a new one is closed at once.
-class RigctlServer : public QObject {
+class RigctlServer : public QObject, public Fernsteuerung {
   Q_OBJECT
 
  public:
@@ -23,7 +24,7 @@ class RigctlServer : public QObject {
   // network says so in one line on standard error.
   bool lauschen(const QHostAddress& adresse, quint16 port, QString& fehler);
 
-  int verbindungen() const { return verbindungen_; }
+  int verbindungen() const override { return verbindungen_; }
 
  signals:
   void verbindungenGeaendert();
@@ -36,3 +37,7 @@ class RigctlServer : public QObject {
   QTcpServer server_;
   int verbindungen_ = 0;
 };
+
+// The control port's parts of this module: rigctldAdresse and a RigctlServer
+// listening.
+extern const Fernsteuerungsteile kRigctlTeile;

@@ -4,35 +4,36 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "app/rigctl_server.h"
-
 QString zielText(const Lauschadresse& ziel) {
-  const QString muster = ziel.adresse.protocol() == QAbstractSocket::IPv6Protocol
-                             ? QStringLiteral("[%1]:%2")
-                             : QStringLiteral("%1:%2");
-  return muster.arg(ziel.adresse.toString()).arg(ziel.port);
+  const QString muster =
+      ziel.adresse.contains(u':') ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2");
+  return muster.arg(ziel.adresse).arg(ziel.port);
 }
 
-Steuerport::Steuerport(Funkgeraet& geraet, QObject* parent) : QObject(parent), geraet_(geraet) {}
+Steuerport::Steuerport(Funkgeraet& geraet, Teilelader laden, QObject* parent)
+    : QObject(parent), geraet_(geraet), laden_(laden) {}
 
 Steuerport::~Steuerport() = default;
 
-bool Steuerport::starten(const std::optional<Lauschadresse>& ziel, const QString& ungueltig) {
+bool Steuerport::starten(const QString& wert) {
+  QString fehler;
+  const Fernsteuerungsteile* teile = laden_(fehler);
+  const std::optional<Lauschadresse> ziel = teile ? teile->adresse(wert) : std::nullopt;
+  if (ziel && server_ && ziel_->adresse == ziel->adresse && ziel_->port == ziel->port) {
+    return true;
+  }
   // The old one goes first: the new address may be the same port.
   server_.reset();
   an_ = true;
   ziel_ = ziel;
-  zielText_ = ziel ? zielText(*ziel) : ungueltig;
+  zielText_ = ziel ? zielText(*ziel) : wert;
   fehler_.clear();
-  if (!ziel) {
+  if (!teile) {
+    fehler_ = fehler;
+  } else if (!ziel) {
     fehler_ = QCoreApplication::translate("Steuerport", "keine gültige Adresse");
   } else {
-    server_ = std::make_unique<RigctlServer>(geraet_);
-    if (server_->lauschen(ziel->adresse, ziel->port, fehler_)) {
-      connect(server_.get(), &RigctlServer::verbindungenGeaendert, this, &Steuerport::geaendert);
-    } else {
-      server_.reset();
-    }
+    server_.reset(teile->lauschen(*ziel, geraet_, [this] { emit geaendert(); }, fehler_));
   }
   if (!server_) {
     std::fputs(

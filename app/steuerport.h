@@ -6,26 +6,28 @@
 #include <memory>
 #include <optional>
 
-#include "app/kommandozeile.h"
+#include "app/fernsteuerung.h"
 
 class Funkgeraet;
-class RigctlServer;
 
 // The control port while the program runs: started, moved to another
 // address or stopped without a restart, and what it is doing now. A port
 // that cannot listen gives one line on standard error and leaves it off;
-// the program runs on.
+// the program runs on. Its network parts are loaded when it is first started.
 class Steuerport : public QObject {
   Q_OBJECT
 
  public:
-  explicit Steuerport(Funkgeraet& geraet, QObject* parent = nullptr);
+  using Teilelader = const Fernsteuerungsteile* (*)(QString& fehler);
+
+  explicit Steuerport(Funkgeraet& geraet, Teilelader laden = fernsteuerungLaden,
+                      QObject* parent = nullptr);
   ~Steuerport() override;
 
-  // Listens at ziel, closing what listened before and its clients; nullopt
-  // stands for an address or port that is no such thing (the text of it in
-  // ungueltig). Returns whether it listens.
-  bool starten(const std::optional<Lauschadresse>& ziel, const QString& ungueltig = QString());
+  // Listens where wert (as --rigctld takes it) says, closing what listened
+  // before and its clients; a port that already listens there goes on with
+  // its clients. Returns whether it listens.
+  bool starten(const QString& wert);
   void anhalten();
 
   bool an() const { return an_; }
@@ -40,7 +42,8 @@ class Steuerport : public QObject {
 
  private:
   Funkgeraet& geraet_;
-  std::unique_ptr<RigctlServer> server_;
+  Teilelader laden_;
+  std::unique_ptr<Fernsteuerung> server_;
   std::optional<Lauschadresse> ziel_;
   bool an_ = false;  // asked to listen
   QString fehler_;   // why it does not, while an_

@@ -11,25 +11,17 @@
 
 namespace {
 
-// The stored address and port, checked as --rigctld checks its value. A
-// port that already listens there keeps listening, with its clients.
+// The stored address and port, checked as --rigctld checks its value.
 void gespeichertStarten(Steuerport& steuerport, const Vorlieben& v) {
   const QString adresse = v.adresse.contains(u':') ? u'[' + v.adresse + u']' : v.adresse;
-  const QString text = adresse + u':' + v.port;
-  const std::optional<Lauschadresse> ziel = rigctldAdresse(text);
-  const auto& jetzt = steuerport.ziel();
-  if (ziel && steuerport.lauscht() && jetzt->adresse == ziel->adresse &&
-      jetzt->port == ziel->port) {
-    return;
-  }
-  steuerport.starten(ziel, text);
+  steuerport.starten(adresse + u':' + v.port);
 }
 
 }  // namespace
 
 void steuerportStarten(Steuerport& steuerport, const Aufruf& aufruf, const Vorlieben& vorlieben) {
   if (aufruf.rigctld) {
-    steuerport.starten(aufruf.rigctld);
+    steuerport.starten(*aufruf.rigctld);
   } else if (vorlieben.steuerport) {
     gespeichertStarten(steuerport, vorlieben);
   }
@@ -42,7 +34,7 @@ void steuerportAnbieten(TForm1& form, Steuerport& steuerport) {
     QString adresse = v.adresse;
     quint16 port = SteuerportDialog::kVorgabePort;
     if (const auto& ziel = steuerport.ziel()) {
-      adresse = ziel->adresse.toString();
+      adresse = ziel->adresse;
       port = ziel->port;
     } else if (const uint p = v.port.toUInt(); p > 0 && p <= 65535) {
       port = static_cast<quint16>(p);

@@ -2,30 +2,20 @@
 #include "ui/geraete_liste.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QStringList>
+#include <cstdio>
 
-namespace {
-
-// udev's stable names: links to the device nodes they stand for.
-QString stabilerName(const QString& geraet) {
-  const QFileInfoList links =
-      QDir(QStringLiteral("/dev/serial/by-id")).entryInfoList(QDir::System | QDir::Files);
-  for (const QFileInfo& link : links) {
-    if (link.isSymLink() && link.canonicalFilePath() == geraet) return link.absoluteFilePath();
-  }
-  return QString();
-}
-
-}  // namespace
+#include "ui/zusatzmodul.h"
 
 QList<GeraetEintrag> geraeteErkennen() {
   QList<GeraetEintrag> liste;
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    liste.append({info.systemLocation(), stabilerName(info.systemLocation()), info.description(),
-                  info.manufacturer(), info.serialNumber()});
+  QString fehler;
+  using Suchen = void (*)(QList<GeraetEintrag>&);
+  if (const auto suchen =
+          reinterpret_cast<Suchen>(zusatzmodul("vfo_geraetesuche", "vfoGeraeteSuchen", fehler))) {
+    suchen(liste);
+  } else {
+    std::fprintf(stderr, "vfo: Geräteliste nicht verfügbar (%s)\n", qPrintable(fehler));
   }
   return liste;
 }

@@ -18,7 +18,9 @@ struct GeraetEintrag {
   QString zuordnung() const { return kennung.isEmpty() ? pfad : kennung; }
 };
 
-// The ports Qt Serial Port finds, each with its /dev/serial/by-id name.
+// The ports Qt Serial Port finds, each with its /dev/serial/by-id name; the
+// search is in the module vfo_geraetesuche. None when it cannot be loaded
+// (the reason goes to standard error).
 QList<GeraetEintrag> geraeteErkennen();
 
 // One line of the list: the name to assign, then what else is known.

@@ -170,6 +170,9 @@ const std::string kKennung = "invalid.vfo.vfo";
 const std::string kMenueEintrag = "usr/share/applications/" + kKennung + ".desktop";
 const std::string kMetainfo = "usr/share/metainfo/" + kKennung + ".metainfo.xml";
 const std::vector<unsigned> kSymbolGroessen{32, 48, 64, 256};
+// The control port (Qt Network) and the device list (Qt Serial Port).
+const std::vector<fs::path> kModule{kWurzel / "usr" / VFO_MODULE_ZIEL / "libvfo_fernsteuerung.so",
+                                    kWurzel / "usr" / VFO_MODULE_ZIEL / "libvfo_geraetesuche.so"};
 
 fs::path symbol(unsigned groesse) {
   const std::string ordner = std::to_string(groesse) + "x" + std::to_string(groesse);
@@ -191,7 +194,7 @@ std::string fehlerUndWarnungen(const std::string& bericht) {
   return zeilen;
 }
 
-TEST(Paket, HoldsExactlyTheProgramLauncherDocumentsMenuEntryMetainfoAndIcons) {
+TEST(Paket, HoldsExactlyTheProgramModulesLauncherDocumentsMenuEntryMetainfoAndIcons) {
   std::set<std::string> dateien;
   for (const auto& eintrag : fs::recursive_directory_iterator(kWurzel)) {
     if (!eintrag.is_directory()) dateien.insert(fs::relative(eintrag.path(), kWurzel).string());
@@ -207,6 +210,7 @@ TEST(Paket, HoldsExactlyTheProgramLauncherDocumentsMenuEntryMetainfoAndIcons) {
       "usr/share/doc/vfo/copyright",
       "usr/share/doc/vfo/changelog.gz",
   };
+  for (const fs::path& modul : kModule) erwartet.insert(fs::relative(modul, kWurzel).string());
   for (unsigned groesse : kSymbolGroessen) erwartet.insert(fs::relative(symbol(groesse), kWurzel).string());
   EXPECT_EQ(dateien, erwartet);
   EXPECT_TRUE(ausfuehrbar(kWurzel / "usr/bin/vfo"));
@@ -222,6 +226,15 @@ TEST(Paket, HoldsExactlyTheProgramLauncherDocumentsMenuEntryMetainfoAndIcons) {
   EXPECT_NE(dynamisch.ausgabe.find("PIE"), std::string::npos) << dynamisch.ausgabe;
   const Befehl kopf = ausfuehren("readelf -lW " + inAnfuehrung(kWurzel / "usr/bin/vfo"));
   EXPECT_NE(kopf.ausgabe.find("GNU_RELRO"), std::string::npos) << kopf.ausgabe;
+  // The modules the program loads when it first needs them: hardened alike.
+  for (const fs::path& modul : kModule) {
+    const Befehl d = ausfuehren("readelf -d " + inAnfuehrung(modul));
+    EXPECT_EQ(d.status, 0) << modul << d.ausgabe;
+    EXPECT_NE(d.ausgabe.find("BIND_NOW"), std::string::npos) << modul << d.ausgabe;
+    EXPECT_EQ(d.ausgabe.find("PATH)"), std::string::npos) << modul << d.ausgabe;
+    EXPECT_NE(ausfuehren("readelf -lW " + inAnfuehrung(modul)).ausgabe.find("GNU_RELRO"), std::string::npos)
+        << modul;
+  }
 }
 
 TEST(Paket, LintianPedanticFindsNoErrorOrWarning) {

@@ -16,6 +16,8 @@
 #include <QTest>
 
 #include "app/fenster_geraet.h"
+#include "app/kommandozeile.h"
+#include "app/rigctl_server.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
@@ -34,6 +36,9 @@ quint16 freierPort() {
   frei.listen(QHostAddress::LocalHost);
   return frei.serverPort();
 }
+
+// The control port's parts as the module holds them, linked in.
+const Fernsteuerungsteile* direkt(QString&) { return &kRigctlTeile; }
 
 bool erreichbar(quint16 port) {
   QTcpSocket kunde;
@@ -68,7 +73,7 @@ class ExtrasTest : public FensterTest {
 
   QTemporaryDir konfiguration;
   FensterGeraet geraet{fenster};
-  Steuerport steuerport{geraet};
+  Steuerport steuerport{geraet, direkt};
 };
 
 void ok(SteuerportDialog* d) {
@@ -167,20 +172,31 @@ TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
 
   Aufruf mitOption;
   const quint16 option = freierPort();
-  mitOption.rigctld = rigctldAdresse(QString::number(option));
-  Steuerport zweiter(geraet);
+  mitOption.rigctld = QString::number(option);
+  Steuerport zweiter(geraet, direkt);
   steuerportStarten(zweiter, mitOption, vorliebenLesen());
   EXPECT_TRUE(erreichbar(option));
 
   for (const char* schlecht : {"99999", "abc", "0"}) {
     v.port = schlecht;
-    Steuerport dritter(geraet);
+    Steuerport dritter(geraet, direkt);
     steuerportStarten(dritter, Aufruf{}, v);
     EXPECT_FALSE(dritter.lauscht()) << schlecht;
     EXPECT_EQ(dritter.zustand(),
               QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.")
                   .arg(schlecht));
   }
+
+  // Its module missing, the control port says why and stays off.
+  Steuerport ohneModul(geraet, [](QString& fehler) -> const Fernsteuerungsteile* {
+    fehler = QStringLiteral("libvfo_fernsteuerung.so: nicht gefunden");
+    return nullptr;
+  });
+  steuerportStarten(ohneModul, mitOption, v);
+  EXPECT_FALSE(ohneModul.lauscht());
+  EXPECT_EQ(ohneModul.zustand(),
+            QStringLiteral("Kann nicht auf %1 lauschen: libvfo_fernsteuerung.so: nicht gefunden.")
+                .arg(option));
 }
 
 TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {

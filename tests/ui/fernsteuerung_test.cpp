@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/fenster_geraet.h"
-#include "app/kommandozeile.h"
+#include "app/rigctl_adresse.h"
 #include "app/rigctl_server.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
@@ -124,7 +124,7 @@ TEST(RigctldAdresse, ValuesOfTheOption) {
       continue;
     }
     ASSERT_TRUE(a) << f.wert;
-    EXPECT_EQ(a->adresse, QHostAddress(QString::fromLatin1(f.adresse))) << f.wert;
+    EXPECT_EQ(a->adresse, QString::fromLatin1(f.adresse)) << f.wert;
     EXPECT_EQ(a->port, f.port) << f.wert;
   }
 }

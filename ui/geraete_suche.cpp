@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The module vfo_geraetesuche: the serial ports Qt Serial Port finds.
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include "ui/geraete_liste.h"
+
+namespace {
+
+// udev's stable names: links to the device nodes they stand for.
+QString stabilerName(const QString& geraet) {
+  const QFileInfoList links =
+      QDir(QStringLiteral("/dev/serial/by-id")).entryInfoList(QDir::System | QDir::Files);
+  for (const QFileInfo& link : links) {
+    if (link.isSymLink() && link.canonicalFilePath() == geraet) return link.absoluteFilePath();
+  }
+  return QString();
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT void vfoGeraeteSuchen(QList<GeraetEintrag>& liste) {
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    liste.append({info.systemLocation(), stabilerName(info.systemLocation()), info.description(),
+                  info.manufacturer(), info.serialNumber()});
+  }
+}
