@@ -2,6 +2,7 @@
 #include "app/geraete_zuordnung.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -20,6 +21,8 @@ QString zuordnungsDatei() {
 }
 
 void zuordnungAnwenden() {
+  // Most starts find none; that costs one look, not a working copy.
+  if (!QFileInfo::exists(zuordnungsDatei())) return;
   SichereEinstellungen datei(zuordnungsDatei());
   if (!datei.nichtGelesen().isEmpty()) {
     std::fputs(qPrintable(QCoreApplication::translate(

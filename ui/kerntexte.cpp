@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "ui/sprache.h"
+
 namespace {
 
 // Every text the core shows the operator, as the core words it: tuning/,
@@ -112,6 +114,9 @@ QList<Muster> musterListe() {
 }  // namespace
 
 QString kernText(const QString& deutsch) {
+  // The core words its texts in German: nothing to look up, and no pattern
+  // is compiled for a German run.
+  if (aktuelleSprache() == Sprache::deutsch) return deutsch;
   static const QList<Muster> liste = musterListe();
   for (const Muster& m : liste) {
     const QRegularExpressionMatch treffer = m.ausdruck.match(deutsch);

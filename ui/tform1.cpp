@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
 #include <QPushButton>
@@ -43,13 +44,27 @@ constexpr int kAussenHoehe = 600;
 constexpr int kRahmen = 4;
 constexpr int kTitelzeile = 19;
 
+// A picture of the program's own, read as the format it is in: Qt reads BMP
+// and PNG itself, without asking (and so loading) each of its image plugins
+// whether it knows the file.
+QImage bildLesen(const QString& pfad, const char* format) {
+  QImageReader leser(pfad, format);
+  leser.setAutoDetectImageFormat(false);
+  return leser.read();
+}
+
 // "MS Sans Serif" exists on few systems; these are close in shape and width.
 // The first one installed is picked once: naming missing families makes Qt
 // search fallbacks for every font of the window, the costliest part of start-up.
+// One list of the installed families: asking for each name would have
+// fontconfig resolve aliases for it.
 QFont schrift(int punkte) {
   static const QString familie = [] {
+    const QStringList installiert = QFontDatabase::families();
     for (const char* name : {"Microsoft Sans Serif", "Liberation Sans", "Arial"}) {
-      if (QFontDatabase::hasFamily(QString::fromLatin1(name))) return QString::fromLatin1(name);
+      if (installiert.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) {
+        return QString::fromLatin1(name);
+      }
     }
     return QString();
   }();
@@ -151,16 +166,23 @@ void TForm1::steuerelementeAnlegen() {
 
   Image1 = new QLabel(flaeche);
   Image1->setGeometry(432, 16, 305, 329);
-  Image1->setScaledContents(true);  // stretched, aspect ratio not kept
   // Decoding the picture and the icons is the costliest part of building the
   // window; it waits for the event loop, so the first tuning message leaves
   // before it.
   QTimer::singleShot(0, this, [this] {
-    Image1->setPixmap(QPixmap(QStringLiteral(":/empfaenger.bmp")));
-    // The 32-pixel icon of old, and larger ones for panels and task switchers.
-    QIcon symbol(QStringLiteral(":/qwirp.ico"));
-    for (const char* groesse : {"48", "64", "256"}) {
-      symbol.addFile(QStringLiteral(":/qwirp-%1.png").arg(QLatin1String(groesse)));
+    // Stretched to the box, aspect ratio not kept, and smoothed as a label
+    // with scaled contents draws it; scaled once here, so that only the
+    // picture shown is kept, not the original and copies of it as well.
+    const QImage bild = bildLesen(QStringLiteral(":/empfaenger.bmp"), "BMP")
+                            .convertToFormat(QImage::Format_RGB32);
+    Image1->setPixmap(QPixmap::fromImage(
+        bild.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // The 32-pixel icon of old (the same pixels as qwirp.ico), and larger
+    // ones for panels and task switchers.
+    QIcon symbol;
+    for (const char* groesse : {"32", "48", "64", "256"}) {
+      symbol.addPixmap(QPixmap::fromImage(
+          bildLesen(QStringLiteral(":/qwirp-%1.png").arg(QLatin1String(groesse)), "PNG")));
     }
     setWindowIcon(symbol);
   });

@@ -355,8 +355,7 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   EXPECT_EQ(f.RadioGroup3->item(3)->text(), "  COM &4");
   EXPECT_EQ(f.Image1->size(), QSize(305, 329));
   QCoreApplication::processEvents();  // the picture is decoded once the event loop runs
-  EXPECT_EQ(f.Image1->pixmap().size(), QSize(394, 470));
-  EXPECT_TRUE(f.Image1->hasScaledContents());
+  EXPECT_EQ(f.Image1->pixmap().size(), f.Image1->size());  // the whole picture, stretched
   // The icon of old and the larger renderings, each really its own size.
   for (int groesse : {32, 48, 64, 256}) {
     EXPECT_TRUE(f.windowIcon().availableSizes().contains(QSize(groesse, groesse))) << groesse;
