@@ -8,11 +8,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
 #include <QPushButton>
@@ -23,6 +21,7 @@
 
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"
+#include "ui/bilder.h"
 #include "ui/bildtakt.h"
 #include "ui/eingabedialog.h"
 #include "ui/fehlerrahmen.h"
@@ -43,15 +42,6 @@ constexpr int kAussenBreite = 800;
 constexpr int kAussenHoehe = 600;
 constexpr int kRahmen = 4;
 constexpr int kTitelzeile = 19;
-
-// A picture of the program's own, read as the format it is in: Qt reads BMP
-// and PNG itself, without asking (and so loading) each of its image plugins
-// whether it knows the file.
-QImage bildLesen(const QString& pfad, const char* format) {
-  QImageReader leser(pfad, format);
-  leser.setAutoDetectImageFormat(false);
-  return leser.read();
-}
 
 // "MS Sans Serif" exists on few systems; these are close in shape and width.
 // The first one installed is picked once: naming missing families makes Qt
@@ -166,9 +156,8 @@ void TForm1::steuerelementeAnlegen() {
 
   Image1 = new QLabel(flaeche);
   Image1->setGeometry(432, 16, 305, 329);
-  // Decoding the picture and the icons is the costliest part of building the
-  // window; it waits for the event loop, so the first tuning message leaves
-  // before it.
+  // Decoding the picture is the costliest part of building the window; it
+  // waits for the event loop, so the first tuning message leaves before it.
   QTimer::singleShot(0, this, [this] {
     // Stretched to the box, aspect ratio not kept, and smoothed as a label
     // with scaled contents draws it; scaled once here, so that only the
@@ -177,14 +166,7 @@ void TForm1::steuerelementeAnlegen() {
                             .convertToFormat(QImage::Format_RGB32);
     Image1->setPixmap(QPixmap::fromImage(
         bild.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    // The 32-pixel icon of old (the same pixels as qwirp.ico), and larger
-    // ones for panels and task switchers.
-    QIcon symbol;
-    for (const char* groesse : {"32", "48", "64", "256"}) {
-      symbol.addPixmap(QPixmap::fromImage(
-          bildLesen(QStringLiteral(":/qwirp-%1.png").arg(QLatin1String(groesse)), "PNG")));
-    }
-    setWindowIcon(symbol);
+    setWindowIcon(programmsymbol());
   });
 }
 
