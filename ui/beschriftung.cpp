@@ -6,8 +6,9 @@
 
 #include "ui/bildtakt.h"
 
+// Measured when first shown, not here: the window sets its texts before
+// that, and measuring costs start-up the loading of the font.
 Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, parent), text_(text) {
-  adjustSize();
   zeigen_.setSingleShot(true);
   connect(&zeigen_, &QTimer::timeout, this, &Beschriftung::uebernehmen);
 }
@@ -44,13 +45,13 @@ void Beschriftung::groesseAnpassenSpaeter() {
   QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
-// A text set before the window is shown is in place, with its size, when it
-// first appears.
+// The text, also one set before the window is shown, is in place with its
+// size when the label appears.
 bool Beschriftung::event(QEvent* event) {
   if (event->type() == QEvent::LayoutRequest) {
     adjustSize();
     return true;
   }
-  if (event->type() == QEvent::Show && zeigen_.isActive()) uebernehmen();
+  if (event->type() == QEvent::Show) uebernehmen();
   return QLabel::event(event);
 }

@@ -89,6 +89,8 @@ TEST(RadioGruppe, ErrorOfTheOperatorsChoiceIsShownNotThrown) {
 TEST(Beschriftung, TakesTheSizeOfEachNewText) {
   Beschriftung b("Label2");
   b.move(48, 72);
+  b.show();  // measured when it appears
+  EXPECT_EQ(b.size(), b.sizeHint());
   const int kurz = b.width();
   b.setText("VFO = 12.345.678 Hz");
   QCoreApplication::processEvents();  // the size follows before the next paint
