@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "serial/sendeleitung.h"
+#include "serial/serial_port.h"
 #include "tcp_kunde.h"
 #include "vfo_lauf.h"
 
@@ -107,7 +108,12 @@ int main(int argc, char* argv[]) {
   // command and f get the same pause before them, so that the machine's
   // wake-up from idle weighs on all three alike. Taken in turns.
   const auto pause = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
-  std::vector<double> setzen, lesen, pruefen, pruefenDicht;
+  // What F pays beyond f and rigctld does not: the message's two writes (4
+  // bytes, 1 byte) until the fifth byte is readable at the master, on a
+  // pty of the bench's own, taken the same way.
+  PtyPaar bodenPty;
+  const std::array<std::uint8_t, 5> bodenNachricht{0x42, 0x60, 0xE5, 0x30, 0x50};
+  std::vector<double> setzen, lesen, pruefen, pruefenDicht, boden;
   int richtig = 0;
   bool lesenOk = referenz.verbunden(), pruefenOk = referenz.verbunden();
   for (int i = 0; i < anzahl && lesenOk && pruefenOk; ++i) {
@@ -128,6 +134,14 @@ int main(int argc, char* argv[]) {
     anfang = Uhr::now();
     lesenOk = kunde.frage("f") == hz + "\n";
     lesen.push_back(mikro(Uhr::now() - anfang));
+
+    std::this_thread::sleep_for(pause);
+    std::uint32_t geschrieben = 0;
+    anfang = Uhr::now();
+    portSchreiben(bodenPty.slave(), bodenNachricht.data(), 4, geschrieben);
+    portSchreiben(bodenPty.slave(), bodenNachricht.data() + 4, 1, geschrieben);
+    bodenPty.lesen(5);
+    boden.push_back(mikro(Uhr::now() - anfang));
   }
   // rigctld's empty command back to back, as a server that is kept busy answers it.
   pruefenOk = pruefenOk && rundreisen(referenz, "\\chk_vfo", "0\n", anzahl, pruefenDicht);
@@ -140,7 +154,7 @@ int main(int argc, char* argv[]) {
   waitpid(rigctld, nullptr, 0);
 
   const Verteilung s = verteilung(setzen), l = verteilung(lesen), p = verteilung(pruefen),
-                   d = verteilung(pruefenDicht);
+                   d = verteilung(pruefenDicht), b = verteilung(boden);
   std::printf("control port, one connection, %d commands each, taken in turns, each after a pause\n"
               "of one message time (vfo offscreen, pty as COM2)\n", anzahl);
   std::printf("  F <hz> to RPRT 0 and the message at the pty: p50 %.1f us, p99 %.1f us (%d of %d right)\n",
@@ -153,6 +167,8 @@ int main(int argc, char* argv[]) {
   std::printf("  goal: F p50 <= \\chk_vfo p50 taken the same way: %s (%.2fx; %.2fx of the back-to-back one)\n",
               s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50, s.p50 / d.p50);
   std::printf("  f p50 / \\chk_vfo p50: %.2fx\n", l.p50 / p.p50);
+  std::printf("  the message's two writes alone to a pty: p50 %.1f us, p99 %.1f us; F p50 - f p50: %.1f us\n",
+              b.p50, b.p99, s.p50 - l.p50);
   std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
   std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
               einmalRef, fehlerVfo, fehlerRef);
