@@ -24,6 +24,10 @@ function(vfo_zusatzmodul name)
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
+  # QLibrary looks for NAME.dll on Windows, without MinGW's lib prefix.
+  if(WIN32)
+    set_target_properties(${name} PROPERTIES PREFIX "")
+  endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
     target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   endif()
