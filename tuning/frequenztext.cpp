@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tuning/frequenztext.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// The texts are built in one string each: every command that tunes makes two
-// of them before its message leaves.
-std::string gruppiert(const char* vor, std::int32_t wert, const char* nach) {
+// Each text is put together in place and becomes a string once: every
+// command that tunes makes two of them before its message leaves.
+std::string gruppiert(std::string_view vor, std::int32_t wert, std::string_view nach) {
   // The magnitude as unsigned, so that -2147483648 needs no special case.
   const std::uint32_t betrag = wert < 0 ? 0u - static_cast<std::uint32_t>(wert)
                                         : static_cast<std::uint32_t>(wert);
   char ziffern[10];
-  const int anzahl =
-      static_cast<int>(std::to_chars(ziffern, ziffern + sizeof ziffern, betrag).ptr - ziffern);
-  std::string text(vor);
-  text.reserve(text.size() + 1 + anzahl + 2 + std::char_traits<char>::length(nach));
-  if (wert < 0) text += '-';
-  for (int i = 0; i < anzahl; ++i) {
-    text += ziffern[i];
-    const int danach = anzahl - 1 - i;  // digits after this one
-    if (danach == 3 || danach == 6) text += '.';
+  const auto anzahl = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag).ptr - ziffern;
+  char text[32];  // the longest: "&ZF = -2147.483.648 Hz"
+  char* p = std::copy(vor.begin(), vor.end(), text);
+  if (wert < 0) *p++ = '-';
+  for (std::ptrdiff_t i = 0; i < anzahl; ++i) {
+    *p++ = ziffern[i];
+    const std::ptrdiff_t danach = anzahl - 1 - i;  // digits after this one
+    if (danach == 3 || danach == 6) *p++ = '.';
   }
-  text += nach;
-  return text;
+  p = std::copy(nach.begin(), nach.end(), p);
+  return std::string(text, p);
 }
 
 }  // namespace

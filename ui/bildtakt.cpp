@@ -54,7 +54,7 @@ void Bildtakt::zeichnen() {
   imBild_ = true;
   auto faellig = std::exchange(nachzureichen_, {});
   // The next frame's changes then find their place without an allocation.
-  nachzureichen_.reserve(faellig.size());
+  nachzureichen_.reserve(faellig.capacity());
   for (auto& [ziel, aufgabe] : faellig) {
     if (ziel) aufgabe();
   }
