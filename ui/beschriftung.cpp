@@ -38,9 +38,17 @@ Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, 
   connect(&zeigen_, &QTimer::timeout, this, &Beschriftung::uebernehmen);
 }
 
+QString Beschriftung::text() const {
+  if (neuDa_) {
+    text_ = QString::fromStdString(neu_);
+    neuDa_ = false;
+  }
+  return text_;
+}
+
 void Beschriftung::uebernehmen() {
   zeigen_.stop();
-  QLabel::setText(text_);
+  QLabel::setText(text());
   // Sent, not posted: this is the event loop already, and whoever watches
   // the label's size requests sees it.
   QEvent anfrage(QEvent::LayoutRequest);
@@ -49,8 +57,9 @@ void Beschriftung::uebernehmen() {
 
 // A frame or a timer, not a posted event: neither makes a system call before
 // the command's message is written.
-void Beschriftung::setText(const QString& text) {
-  text_ = text;
+void Beschriftung::setText(const std::string& text) {
+  neu_ = text;
+  neuDa_ = true;
   if (QAccessible::isActive()) {
     QAccessibleEvent geaendert(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&geaendert);

@@ -371,9 +371,9 @@ RadioGruppe* TForm1::gruppeVon(Gruppe g) const {
   return nullptr;
 }
 
-void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(qt(text)); }
+void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(text); }
 
-void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(qt(text)); }
+void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(text); }
 
 void TForm1::zfKnopfTextSetzen(const std::string& text) {
   Button5->setProperty(kKernText, qt(text));
