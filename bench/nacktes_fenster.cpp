@@ -38,6 +38,7 @@ NacktesFenster::NacktesFenster(int port) : port_(port) {
 }
 
 void NacktesFenster::schreiben() {
+  ersteSchreibung = std::chrono::steady_clock::now();
   std::uint32_t geschrieben = 0;
   portSchreiben(port_, nachricht_.data(), 4, geschrieben);
   portSchreiben(port_, nachricht_.data() + 4, 1, geschrieben);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 // The yardstick for the key and wheel figures: a bare Qt window with one
@@ -15,6 +16,7 @@ class NacktesFenster : public QMainWindow {
   explicit NacktesFenster(int port);
 
   QLabel* text;
+  std::chrono::steady_clock::time_point ersteSchreibung;  // of the newest message
 
  private:
   void schreiben();

@@ -121,7 +121,8 @@ int main(int argc, char* argv[]) {
     int richtig = 0;
   };
   // The shortcut acts in the active window; both windows take turns, untimed.
-  auto messen = [&](auto ausloesen, QWidget& fenster, PtyPaar& pty, Messung& m, auto soll) {
+  auto messen = [&](auto ausloesen, QWidget& fenster, PtyPaar& pty, Messung& m, auto soll,
+                    const Uhr::time_point& geschrieben) {
     if (QApplication::activeWindow() != &fenster) {
       QApplication::setActiveWindow(&fenster);
       QApplication::processEvents();
@@ -130,7 +131,7 @@ int main(int argc, char* argv[]) {
     const auto anfang = ausloesen();
     const auto bytes = pty.lesen(5, std::chrono::seconds(1));
     m.mikro.push_back(us(Uhr::now() - anfang));
-    m.vorDemSchreiben.push_back(us(port.ersteSchreibung - anfang));
+    m.vorDemSchreiben.push_back(us(geschrieben - anfang));
     const auto erwartet = soll();
     m.richtig += bytes.size() == 5 && std::equal(bytes.begin(), bytes.end(), erwartet.begin());
     QApplication::processEvents();  // what the window does after the command, untimed
@@ -143,11 +144,11 @@ int main(int argc, char* argv[]) {
   bool zehnerGedreht = true;
   for (int i = 0; i < druecke; ++i) {
     boden();
-    messen(taste(nackt), nackt, nacktPort, nacktTasten, nacktSoll);
-    messen(raste(nackt.text), nackt, nacktPort, nacktRasten, nacktSoll);
-    messen(taste(form), form, com2, tasten, vfoSoll);
+    messen(taste(nackt), nackt, nacktPort, nacktTasten, nacktSoll, nackt.ersteSchreibung);
+    messen(raste(nackt.text), nackt, nacktPort, nacktRasten, nacktSoll, nackt.ersteSchreibung);
+    messen(taste(form), form, com2, tasten, vfoSoll, port.ersteSchreibung);
     const std::int32_t vorher = form.abstimmung().zustand().Frequenz;
-    messen(raste(skala), form, com2, rasten, vfoSoll);
+    messen(raste(skala), form, com2, rasten, vfoSoll, port.ersteSchreibung);
     zehnerGedreht = zehnerGedreht && form.abstimmung().zustand().Frequenz - vorher == 10;
   }
   std::sort(unten.begin(), unten.end());
@@ -169,8 +170,9 @@ int main(int argc, char* argv[]) {
     std::printf("    own share over the bare window: p50 %+.1f us (goal <= 10 us: %s), p99 %.2fx"
                 " (goal <= 2x: %s)\n",
                 p50 - n50, p50 - n50 <= 10 ? "met" : "missed", p99 / n99, p99 <= 2 * n99 ? "met" : "missed");
-    std::printf("    over the two writes alone: p50 %+.1f us; event to the first write p50 %.1f us\n",
-                p50 - bodenP50, quantil(m.vorDemSchreiben, 0.5));
+    std::printf("    over the two writes alone: p50 %+.1f us; event to the first write p50 %.1f us"
+                " (bare window %.1f us)\n",
+                p50 - bodenP50, quantil(m.vorDemSchreiben, 0.5), quantil(nackt.vorDemSchreiben, 0.5));
   };
   std::printf("event to wire, %d events each, each after a pause of one message time, taken in turns\n"
               "(offscreen, pty as COM2)\n", druecke);

@@ -1,24 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tuning/frequenztext.h"
 
-std::string inttostrdez(std::int32_t wert) {
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Each text is put together in place and becomes a string once: every
+// command that tunes makes two of them before its message leaves.
+std::string gruppiert(std::string_view vor, std::int32_t wert, std::string_view nach) {
   // The magnitude as unsigned, so that -2147483648 needs no special case.
   const std::uint32_t betrag = wert < 0 ? 0u - static_cast<std::uint32_t>(wert)
                                         : static_cast<std::uint32_t>(wert);
-  std::string text = std::to_string(betrag);
-  if (text.size() > 3) text.insert(text.size() - 3, ".");
-  if (text.size() > 7) text.insert(text.size() - 7, ".");
-  return wert < 0 ? "-" + text : text;
+  char ziffern[10];
+  const auto anzahl = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag).ptr - ziffern;
+  char text[32];  // the longest: "&ZF = -2147.483.648 Hz"
+  char* p = std::copy(vor.begin(), vor.end(), text);
+  if (wert < 0) *p++ = '-';
+  for (std::ptrdiff_t i = 0; i < anzahl; ++i) {
+    *p++ = ziffern[i];
+    const std::ptrdiff_t danach = anzahl - 1 - i;  // digits after this one
+    if (danach == 3 || danach == 6) *p++ = '.';
+  }
+  p = std::copy(nach.begin(), nach.end(), p);
+  return std::string(text, p);
 }
 
-std::string skalaText(std::int32_t frequenz) {
-  return inttostrdez(frequenz) + " Hz";
-}
+}  // namespace
 
-std::string vfoText(std::int32_t vfoFrequenz) {
-  return "VFO = " + inttostrdez(vfoFrequenz) + " Hz";
-}
+std::string inttostrdez(std::int32_t wert) { return gruppiert("", wert, ""); }
+
+std::string skalaText(std::int32_t frequenz) { return gruppiert("", frequenz, " Hz"); }
+
+std::string vfoText(std::int32_t vfoFrequenz) { return gruppiert("VFO = ", vfoFrequenz, " Hz"); }
 
 std::string zfKnopfText(std::int32_t zwischenfrequenz) {
-  return "&ZF = " + inttostrdez(zwischenfrequenz) + " Hz";
+  return gruppiert("&ZF = ", zwischenfrequenz, " Hz");
 }

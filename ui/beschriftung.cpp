@@ -1,21 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/beschriftung.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 
 #include "ui/bildtakt.h"
 
+namespace {
+
+// A screen reader hears the label's newest text while the label itself still
+// shows the one before; nothing is spent on it while no reader is listening.
+class BeschriftungZugang : public QAccessibleWidget {
+ public:
+  explicit BeschriftungZugang(Beschriftung* beschriftung)
+      : QAccessibleWidget(beschriftung, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text art) const override {
+    if (art == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<const Beschriftung*>(widget())->text();
+    return QAccessibleWidget::text(art);
+  }
+};
+
+QAccessibleInterface* zugangFuer(const QString& klasse, QObject* objekt) {
+  if (klasse != QLatin1String(Beschriftung::staticMetaObject.className())) return nullptr;
+  return new BeschriftungZugang(static_cast<Beschriftung*>(objekt));
+}
+
+}  // namespace
+
 // Measured when first shown, not here: the window sets its texts before
 // that, and measuring costs start-up the loading of the font.
 Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, parent), text_(text) {
+  [[maybe_unused]] static const bool zugang = (QAccessible::installFactory(zugangFuer), true);
   zeigen_.setSingleShot(true);
   connect(&zeigen_, &QTimer::timeout, this, &Beschriftung::uebernehmen);
 }
 
+QString Beschriftung::text() const {
+  if (neuDa_) {
+    text_ = QString::fromStdString(neu_);
+    neuDa_ = false;
+  }
+  return text_;
+}
+
 void Beschriftung::uebernehmen() {
   zeigen_.stop();
-  QLabel::setText(text_);
+  QLabel::setText(text());
   // Sent, not posted: this is the event loop already, and whoever watches
   // the label's size requests sees it.
   QEvent anfrage(QEvent::LayoutRequest);
@@ -24,9 +58,13 @@ void Beschriftung::uebernehmen() {
 
 // A frame or a timer, not a posted event: neither makes a system call before
 // the command's message is written.
-void Beschriftung::setText(const QString& text) {
-  text_ = text;
-  setAccessibleName(text);
+void Beschriftung::setText(const std::string& text) {
+  neu_ = text;
+  neuDa_ = true;
+  if (QAccessible::isActive()) {
+    QAccessibleEvent geaendert(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&geaendert);
+  }
   if (takt_ && takt_->wartet()) {
     takt_->nachreichen(this, [this] { uebernehmen(); });
   } else if (!zeigen_.isActive()) {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <string>
 
 class Bildtakt;
 
@@ -12,7 +13,8 @@ class Bildtakt;
 // command, so the label takes a new text later: in a window drawn at the
 // screen's pace (Bildtakt) with its next frame, else on the next pass of
 // the event loop; its new size follows before it is painted. The text and
-// the accessible name are the new ones at once.
+// the accessible name are the new ones at once. The core's text becomes a
+// QString only when it is shown or asked for, not on the command's way.
 class Beschriftung : public QLabel {
   Q_OBJECT
 
@@ -20,21 +22,23 @@ class Beschriftung : public QLabel {
   Beschriftung(const QString& text, QWidget* parent = nullptr);
 
   // Hide QLabel's for the program's own calls: the text last set.
-  void setText(const QString& text);
+  void setText(const std::string& text);
+  QString text() const;
 
   // The frames the label's window is drawn in.
   void bildtaktSetzen(Bildtakt* takt) { takt_ = takt; }
-  QString text() const { return text_; }
 
  protected:
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
-  void uebernehmen();  // gives the label text_ and asks for its size
+  void uebernehmen();  // gives the label the text last set and asks for its size
   void groesseAnpassenSpaeter();
 
-  QString text_;
-  QTimer zeigen_;  // hands text_ to the label without a frame
+  mutable QString text_;
+  std::string neu_;             // set and not yet made text_
+  mutable bool neuDa_ = false;
+  QTimer zeigen_;  // hands the text to the label without a frame
   Bildtakt* takt_ = nullptr;
 };

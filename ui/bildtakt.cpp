@@ -52,7 +52,10 @@ void Bildtakt::nachreichen(QObject* wer, std::function<void()> was) {
 
 void Bildtakt::zeichnen() {
   imBild_ = true;
-  for (auto& [ziel, aufgabe] : std::exchange(nachzureichen_, {})) {
+  auto faellig = std::exchange(nachzureichen_, {});
+  // The next frame's changes then find their place without an allocation.
+  nachzureichen_.reserve(faellig.capacity());
+  for (auto& [ziel, aufgabe] : faellig) {
     if (ziel) aufgabe();
   }
   for (const QPointer<QObject>& groesse : std::exchange(groessen_, {})) {

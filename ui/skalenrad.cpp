@@ -16,30 +16,34 @@ constexpr int kAchtelProPixel = 8;    // a touchpad that reports pixels: 15 pixe
 constexpr int kMaxStellen = 10;       // 2147483647 has ten digits
 constexpr int kMarkenDeckung = 64;    // of 255: a light tint, the digit stays black on it
 
-// Summed advances of single characters: a wheel event must not lay out the
-// whole text again, and the digits of the dial fonts are not kerned.
+// The place at x pixels from the start of the dial text: one of its digits
+// (the group dots are no digits), or before the leading digit a field of its
+// width for the next place up, while that place fits in 32 bits. Summed
+// advances of single characters: a wheel event must not lay out the whole
+// text again, and the digits of the dial fonts are not kerned.
 template <typename Breite>
-std::vector<Ziffernfeld> ziffernfelder(const QString& text, Breite breiteVon) {
+std::optional<Ziffernfeld> ziffernfeldBei(const QString& text, int x, Breite breiteVon) {
   const qsizetype ende = text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' ');
   int ziffern = 0;
   for (qsizetype i = 0; i < ende; ++i) ziffern += text[i].isDigit();
-  if (ziffern == 0 || ziffern > kMaxStellen) return {};
+  if (ziffern == 0 || ziffern > kMaxStellen) return std::nullopt;
 
-  std::vector<Ziffernfeld> felder;
   std::int32_t stelle = 1;
   for (int k = 1; k < ziffern; ++k) stelle *= 10;
-  int x = 0;
+  bool erste = true;
+  int links = 0;
   for (qsizetype i = 0; i < ende; ++i) {
     const int breite = breiteVon(text[i]);
     if (text[i].isDigit()) {
-      if (felder.empty() && ziffern < kMaxStellen)
-        felder.push_back({x - breite, x, stelle * 10});
-      felder.push_back({x, x + breite, stelle});
+      if (erste && ziffern < kMaxStellen && x >= links - breite && x < links)
+        return Ziffernfeld{links - breite, links, stelle * 10};
+      erste = false;
+      if (x >= links && x < links + breite) return Ziffernfeld{links, links + breite, stelle};
       stelle /= 10;
     }
-    x += breite;
+    links += breite;
   }
-  return felder;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -56,32 +60,19 @@ Skalenrad::Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen)
 }
 
 // The label draws its text at the left of its contents, so the fields do not
-// depend on the label's width, which follows a new text only later.
+// depend on the label's width, which follows a new text only later. Each
+// character is measured once for the font: a notch finds its field in the
+// newest text without asking the font again, before its command.
 std::optional<Ziffernfeld> Skalenrad::feldBei(QPoint punkt) const {
   const QRect flaeche = skala_->geometry();
   if (punkt.y() < flaeche.top() || punkt.y() > flaeche.bottom()) return std::nullopt;
   const int x = punkt.x() - flaeche.left() - skala_->contentsRect().left() - skala_->margin();
-  for (const Ziffernfeld& feld : felder())
-    if (x >= feld.links && x < feld.rechts) return feld;
-  return std::nullopt;
-}
-
-// The pointer asks about the same text many times; a command changes it
-// once, and each notch of a turning wheel. Each character is measured once
-// for the font: a notch then finds the fields of the new text without asking
-// the font again, before its command.
-const std::vector<Ziffernfeld>& Skalenrad::felder() const {
-  if (!felderGueltig_ || felderText_ != skala_->text()) {
-    felderText_ = skala_->text();
-    felder_ = ziffernfelder(felderText_, [this](QChar c) {
-      if (c.unicode() >= breiten_.size()) return skala_->fontMetrics().horizontalAdvance(c);
-      int& b = breiten_[c.unicode()];
-      if (b < 0) b = skala_->fontMetrics().horizontalAdvance(c);
-      return b;
-    });
-    felderGueltig_ = true;
-  }
-  return felder_;
+  return ziffernfeldBei(skala_->text(), x, [this](QChar c) {
+    if (c.unicode() >= breiten_.size()) return skala_->fontMetrics().horizontalAdvance(c);
+    int& b = breiten_[c.unicode()];
+    if (b < 0) b = skala_->fontMetrics().horizontalAdvance(c);
+    return b;
+  });
 }
 
 QRect Skalenrad::marke() const {
@@ -121,10 +112,10 @@ void Skalenrad::drehen(const QWheelEvent& rad, QPoint punkt) {
     return;
   }
   drehen_(rasten, feld ? std::optional(stelle) : std::nullopt);
-  // The new text may have moved the digits under the pointer: the group's
-  // next paint finds the field, not the path from the wheel to the wire.
+  // The new text may move the digits under the pointer once the label takes
+  // it: the group's next paint after that finds the field, not the path from
+  // the wheel to the wire.
   zeiger_ = punkt;
-  gruppe_->update();
 }
 
 bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
@@ -144,10 +135,10 @@ bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
       zeigerSetzen(std::nullopt);
       return false;
     case QEvent::FontChange:
-      if (ziel == skala_) {
-        breiten_.fill(-1);
-        felderGueltig_ = false;
-      }
+      if (ziel == skala_) breiten_.fill(-1);
+      return false;
+    case QEvent::LayoutRequest:  // the label took a new text or font
+      if (ziel == skala_) gruppe_->update();
       return false;
     case QEvent::Paint: {
       // Over the group's own ground, which some styles fill, and under the

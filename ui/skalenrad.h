@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QGroupBox;
 class Beschriftung;
@@ -53,10 +52,6 @@ class Skalenrad : public QObject {
   }
   // Points and rectangles are in the group's coordinates.
   std::optional<Ziffernfeld> feldBei(QPoint punkt) const;
-  // The digits of the dial text as its font lays them out (the group dots
-  // are no digits), and before the leading digit one field of its width for
-  // the next place up, while that place fits in 32 bits.
-  const std::vector<Ziffernfeld>& felder() const;
   QRect marke() const;  // the marked digit's field; empty when none
   void zeigerSetzen(std::optional<QPoint> punkt);
   void drehen(const QWheelEvent& rad, QPoint punkt);
@@ -64,9 +59,6 @@ class Skalenrad : public QObject {
   QGroupBox* gruppe_;
   Beschriftung* skala_;
   Drehen drehen_;
-  mutable QString felderText_;
-  mutable std::vector<Ziffernfeld> felder_;
-  mutable bool felderGueltig_ = false;
   mutable std::array<int, 128> breiten_ = leereBreiten();  // advance of each ASCII character; -1: not yet
   std::optional<QPoint> zeiger_;  // the pointer while it is over the group
   QRect markiert_;                // the field last marked

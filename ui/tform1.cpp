@@ -105,9 +105,10 @@ TForm1::TForm1(Portanschluss& port, QWidget* parent)
     text->bildtaktSetzen(takt);
     takt->groesseMitnehmen(text);
   }
+  eintraegeAnlegen();
+  befehleVerbinden();
   menueAnlegen();
   texteSetzen();
-  befehleVerbinden();
   new Zugriffstasten(this);
 
   move(200, 36);
@@ -170,47 +171,61 @@ void TForm1::steuerelementeAnlegen() {
   });
 }
 
-void TForm1::menueAnlegen() {
-  QMenuBar* leiste = menuBar();
-  Datei1 = leiste->addMenu(QString());
-  Beenden1 = Datei1->addAction(QString());
-  Beenden1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-
-  Frequenz1 = leiste->addMenu(QString());
-  Frequenz2 = Frequenz1->addAction(QString());
-  Frequenz2->setShortcut(Qt::Key_F2);
-  Up1 = Frequenz1->addAction(QString());
-  Up1->setShortcut(Qt::Key_F3);
-  Down1 = Frequenz1->addAction(QString());
-  Down1->setShortcut(Qt::Key_F4);
-
-  // A title added as a plain action has no drop-down and runs when chosen.
-  Zwischenfrequenz1 = leiste->addAction(QString());
-
-  Schrittweite1 = leiste->addMenu(QString());
+// The entries are made before the window connects its commands and join
+// their menus only then: a menu connects its own bookkeeping to an entry's
+// trigger when the entry joins it, so it runs after the command, not between
+// the shortcut and the wire.
+void TForm1::eintraegeAnlegen() {
+  const auto eintrag = [this](QKeySequence taste = {}) {
+    auto* e = new QAction(this);
+    if (!taste.isEmpty()) e->setShortcut(taste);
+    return e;
+  };
+  Beenden1 = eintrag(QKeySequence(Qt::ALT | Qt::Key_F4));
+  Frequenz2 = eintrag(Qt::Key_F2);
+  Up1 = eintrag(Qt::Key_F3);
+  Down1 = eintrag(Qt::Key_F4);
+  Zwischenfrequenz1 = eintrag();
   QAction** const schritte[] = {&N100kHz1, &N10kHz1, &N1kHz1, &N100Hz1, &N10Hz1, &N1Hz1};
   static_assert(std::size(schritte) == kSchritte.size());
   for (std::size_t k = 0; k < kSchritte.size(); ++k) {
-    QAction* eintrag = Schrittweite1->addAction(QString::fromUtf8(kSchritte[k].menuText));
-    eintrag->setShortcut(Qt::Key(Qt::Key_F7 + static_cast<int>(k)));
-    *schritte[k] = eintrag;
+    *schritte[k] = eintrag(Qt::Key(Qt::Key_F7 + static_cast<int>(k)));
+    (*schritte[k])->setText(QString::fromUtf8(kSchritte[k].menuText));
   }
-
-  Quit1 = leiste->addAction(QString());
-
-  Extras1 = leiste->addMenu(QString());
-  Steuerport1 = Extras1->addAction(QString());
-  Kalibrieren1 = Extras1->addAction(QString());
-  Extras1->addSeparator();
+  Quit1 = eintrag();
+  Steuerport1 = eintrag();
+  Kalibrieren1 = eintrag();
   auto* sprachen = new QActionGroup(this);
   for (QAction** sprache : {&Deutsch1, &Englisch1}) {
     *sprache = sprachen->addAction(QString());
     (*sprache)->setCheckable(true);
-    Extras1->addAction(*sprache);
   }
   Deutsch1->setChecked(true);
+  Ueber1 = eintrag();
+}
+
+void TForm1::menueAnlegen() {
+  QMenuBar* leiste = menuBar();
+  Datei1 = leiste->addMenu(QString());
+  Datei1->addAction(Beenden1);
+
+  Frequenz1 = leiste->addMenu(QString());
+  Frequenz1->addActions({Frequenz2, Up1, Down1});
+
+  // A title added as a plain action has no drop-down and runs when chosen.
+  leiste->addAction(Zwischenfrequenz1);
+
+  Schrittweite1 = leiste->addMenu(QString());
+  Schrittweite1->addActions({N100kHz1, N10kHz1, N1kHz1, N100Hz1, N10Hz1, N1Hz1});
+
+  leiste->addAction(Quit1);
+
+  Extras1 = leiste->addMenu(QString());
+  Extras1->addActions({Steuerport1, Kalibrieren1});
   Extras1->addSeparator();
-  Ueber1 = Extras1->addAction(QString());
+  Extras1->addActions({Deutsch1, Englisch1});
+  Extras1->addSeparator();
+  Extras1->addAction(Ueber1);
 }
 
 // Every text of the window that follows the language; again on each change.
@@ -360,9 +375,9 @@ RadioGruppe* TForm1::gruppeVon(Gruppe g) const {
   return nullptr;
 }
 
-void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(qt(text)); }
+void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(text); }
 
-void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(qt(text)); }
+void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(text); }
 
 void TForm1::zfKnopfTextSetzen(const std::string& text) {
   Button5->setProperty(kKernText, qt(text));

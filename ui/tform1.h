@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void SchrittweiteClick(int index);  // N100kHz1Click .. N1Hz1Click
 
   void steuerelementeAnlegen();
+  void eintraegeAnlegen();
   void menueAnlegen();
   void texteSetzen();
   void befehleVerbinden();
