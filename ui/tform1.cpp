@@ -242,10 +242,7 @@ void TForm1::texteSetzen() {
   Button5->setText(zfKnopf.isEmpty() ? tr("&Zwischenfrequenz") : kernText(zfKnopf));
   CheckBox1->setText(tr("ZF-&Wert einrechnen"));
   RadioGroup4->setTitle(tr("Baudrate"));
-  // Right of the Port caption, centred on its text line.
-  const QFontMetrics masse = RadioGroup3->fontMetrics();
-  PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
-                    (masse.height() - PortAnzeige->height()) / 2);
+  if (isVisible()) lampeSetzen();
 
   Datei1->setTitle(tr("&Datei"));
   Beenden1->setText(tr("&Beenden"));
@@ -263,6 +260,20 @@ void TForm1::texteSetzen() {
   Deutsch1->setText(tr("Sprache: Deutsch"));
   Englisch1->setText(tr("Sprache: English"));
   Ueber1->setText(tr("Über vfo ..."));
+}
+
+// Right of the Port caption, centred on its text line. Placed when the
+// window is shown, so that measuring the caption does not hold up the first
+// tuning message, and again for a caption in another language.
+void TForm1::lampeSetzen() {
+  const QFontMetrics masse = RadioGroup3->fontMetrics();
+  PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
+                    (masse.height() - PortAnzeige->height()) / 2);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  lampeSetzen();
+  QMainWindow::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

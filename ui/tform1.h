@@ -104,6 +104,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The handlers of the controls and menu entries.
@@ -122,6 +123,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void eintraegeAnlegen();
   void menueAnlegen();
   void texteSetzen();
+  void lampeSetzen();
   void befehleVerbinden();
   RadioGruppe* gruppeVon(Gruppe gruppe) const;
   template <typename Quelle, typename Signal>
