@@ -13,6 +13,13 @@ struct Lauschadresse {
   quint16 port = 0;
 };
 
+// "host:port" as --rigctld takes it, IPv6 in brackets.
+inline QString zielText(const Lauschadresse& ziel) {
+  const QString muster =
+      ziel.adresse.contains(u':') ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2");
+  return muster.arg(ziel.adresse).arg(ziel.port);
+}
+
 // A control port that listens; destroying it closes it and its clients.
 class Fernsteuerung {
  public:

@@ -14,7 +14,8 @@
 struct Aufruf {
   // --com N=PATH: COM<N> leads to PATH for this run, without storing it.
   std::vector<std::pair<int, std::string>> geraete;
-  // --rigctld: the control port for station software, at this checked value.
+  // --rigctld: the control port for station software, at this value (checked
+  // when the control port's module can be loaded).
   std::optional<QString> rigctld;
   // --language for this run; the caller puts the choice kept in vfo.conf
   // here first.

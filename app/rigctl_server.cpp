@@ -41,14 +41,11 @@ bool RigctlServer::lauschen(const QHostAddress& adresse, quint16 port, QString& 
   if (server_.listen(adresse, port)) {
     // The protocol has no log-in: say so when the whole network can reach it.
     if (ueberall(adresse)) {
-      const QString ziel = adresse.protocol() == QAbstractSocket::IPv4Protocol
-                               ? QStringLiteral("%1:%2")
-                               : QStringLiteral("[%1]:%2");
       std::fputs(qPrintable(QCoreApplication::translate(
                                 "RigctlServer",
                                 "vfo: Steuerport %1 auf allen Netzen: jeder, der diesen Rechner "
                                 "erreicht, kann den VFO abstimmen (ohne Anmeldung)")
-                                .arg(ziel.arg(adresse.toString()).arg(port)) +
+                                .arg(zielText({adresse.toString(), port})) +
                             u'\n'),
                  stderr);
     }

@@ -4,12 +4,6 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-QString zielText(const Lauschadresse& ziel) {
-  const QString muster =
-      ziel.adresse.contains(u':') ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2");
-  return muster.arg(ziel.adresse).arg(ziel.port);
-}
-
 Steuerport::Steuerport(Funkgeraet& geraet, Teilelader laden, QObject* parent)
     : QObject(parent), geraet_(geraet), laden_(laden) {}
 

@@ -49,6 +49,3 @@ class Steuerport : public QObject {
   QString fehler_;   // why it does not, while an_
   QString zielText_;
 };
-
-// "host:port" as --rigctld takes it, IPv6 in brackets.
-QString zielText(const Lauschadresse& ziel);

@@ -75,6 +75,13 @@ class Extras : public ProgrammTest {
     o.konfiguration = konfiguration.pfad();
     return o;
   }
+  // The same, with the program's standard error kept for fehlerausgabe().
+  VfoLauf::Optionen mitFehlerausgabe() {
+    auto o = mitKonfiguration();
+    o.fehlerausgabe = ordner.pfad() / "stderr";
+    return o;
+  }
+  std::string fehlerausgabe() const { return text(ordner.pfad() / "stderr"); }
   std::filesystem::path conf() const { return konfiguration.pfad() / "vfo" / "vfo.conf"; }
   // Alt+X, then the entry by the arrow keys, as a user at the keyboard.
   void waehlen(Window w, Eintrag eintrag) {
@@ -178,8 +185,7 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
   }
   EXPECT_NE(text(conf()).find("sprache=en"), std::string::npos);
 
-  auto o = mitKonfiguration();
-  o.fehlerausgabe = ordner.pfad() / "stderr";
+  auto o = mitFehlerausgabe();
   const Belegt belegt;
   o.argumente = {"--rigctld=" + std::to_string(belegt.port)};
   VfoLauf vfo(ports, o);
@@ -197,7 +203,7 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
   EXPECT_EQ(x.fenster(vfo.pid(), "Fehler", 300ms), 0u);
   x.taste(box, "Return");
   EXPECT_TRUE(ports[1].alles().empty());
-  const std::string fehler = text(ordner.pfad() / "stderr");
+  const std::string fehler = fehlerausgabe();
   EXPECT_NE(fehler.find("vfo: rigctld port 127.0.0.1:" + std::to_string(belegt.port) +
                         " not available ("),
             std::string::npos)
@@ -219,16 +225,13 @@ TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
   for (const auto& [port, zeile] : faelle) {
     SCOPED_TRACE(port);
     dateiSchreiben(conf(), "[Steuerport]\nan=true\nadresse=127.0.0.1\nport=" + port + "\n");
-    auto o = mitKonfiguration();
-    o.fehlerausgabe = ordner.pfad() / "stderr";
-    VfoLauf vfo(ports, o);
+    VfoLauf vfo(ports, mitFehlerausgabe());
     ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
     const Window w = x.fenster(vfo.pid(), kTitel);
     ASSERT_NE(w, 0u);
     x.taste(w, "F3");
     EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo + 100, 100000000));
-    EXPECT_NE(text(ordner.pfad() / "stderr").find(zeile), std::string::npos)
-        << text(ordner.pfad() / "stderr");
+    EXPECT_NE(fehlerausgabe().find(zeile), std::string::npos) << fehlerausgabe();
   }
 }
 
@@ -245,14 +248,12 @@ TEST_F(Extras, FifoAsVfoConfIsNotWaitedForNorReplaced) {
     EXPECT_EQ(hilfe.ende(), 0);
     EXPECT_EQ(text(ordner.pfad() / "stdout").rfind("Aufruf: vfo", 0), 0u);
   }
-  auto o = mitKonfiguration();
-  o.fehlerausgabe = ordner.pfad() / "stderr";
-  VfoLauf vfo(ports, o);
+  VfoLauf vfo(ports, mitFehlerausgabe());
   ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
   const Window w = x.fenster(vfo.pid(), kTitel);
   ASSERT_NE(w, 0u);
-  EXPECT_NE(text(ordner.pfad() / "stderr").find("vfo.conf nicht gelesen ("), std::string::npos)
-      << text(ordner.pfad() / "stderr");
+  EXPECT_NE(fehlerausgabe().find("vfo.conf nicht gelesen ("), std::string::npos)
+      << fehlerausgabe();
   waehlen(w, kEnglisch);
   const Window box = x.fenster(vfo.pid(), "Vfo", 5s);  // the error display
   ASSERT_NE(box, 0u);
