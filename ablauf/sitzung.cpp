@@ -70,7 +70,7 @@ void Sitzung::starten(const std::string& cfgName) {
     vorgabenAnwenden();
   }
   const VfoZustand& z = abstimmung_.zustand();
-  fenster_.skalaTextSetzen(skalaText(z.Frequenz));
+  fenster_.skalaZeigen(z.Frequenz);
   fenster_.zfKnopfTextSetzen(zfKnopfText(z.Zwischenfrequenz));
   fenster_.gruppeFreigeben(Gruppe::port);
   fenster_.gruppeFreigeben(Gruppe::geschwindigkeit);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tuning/abstimmwort.h"
+#include "tuning/fehler.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 #include "tuning/zahleingabe.h"
@@ -24,22 +25,29 @@ constexpr int kEinHertzIndex = 5;  // the 1 Hz step changes only the step
 
 }  // namespace
 
-void Abstimmung::frequenzausgabe(std::int32_t skala) {
+void Abstimmung::frequenzausgabe(std::int32_t skala) { ausgeben(skala, false); }
+
+// A message that can go out goes before the texts are set: the operator
+// waits for the generator, and the window shows texts only when it next
+// draws. The over-limit message and the error of a clock of 0 come after
+// the texts, so that the window shows the state they are about.
+void Abstimmung::ausgeben(std::int32_t skala, bool mitSkala) {
   const std::int32_t v = vfoFrequenz(skala, zfEin_, z_.ZfAddieren, z_.Zwischenfrequenz);
-  fenster_.vfoTextSetzen(vfoText(v));
+  const bool senden = v <= z_.Endfrequenz && z_.Taktfrequenz != 0;
+  if (senden) port_.senden(abstimmnachricht(abstimmwort(v, z_.Taktfrequenz)));
+  if (mitSkala) fenster_.skalaZeigen(z_.Frequenz);
+  fenster_.vfoZeigen(v);
+  if (senden) return;
   if (v > z_.Endfrequenz) {
     fenster_.ueberGrenzeMelden();
     return;
   }
-  port_.senden(abstimmnachricht(abstimmwort(v, z_.Taktfrequenz)));
+  throw EGleitkommaDivision();
 }
-
-void Abstimmung::skalaZeigen() { fenster_.skalaTextSetzen(skalaText(z_.Frequenz)); }
 
 void Abstimmung::verstimmen(std::int32_t rasten, std::int32_t hertz) {
   z_.Frequenz = verschoben(z_.Frequenz, rasten, hertz);
-  skalaZeigen();
-  frequenzausgabe(z_.Frequenz);
+  ausgeben(z_.Frequenz, true);
 }
 
 void Abstimmung::schrittWaehlen(int index) {
@@ -52,8 +60,7 @@ void Abstimmung::bandWaehlen(int index) {
   if (!band_.setzen(index)) return;
   fenster_.auswahlZeigen(Gruppe::band, band_.index());
   bandUebernehmen();
-  skalaZeigen();
-  frequenzausgabe(z_.Frequenz);
+  ausgeben(z_.Frequenz, true);
 }
 
 void Abstimmung::zfSchalten(bool an) {
@@ -69,8 +76,7 @@ void Abstimmung::schrittUebernehmen() {
   z_.Schrittweite = kSchritte[static_cast<std::size_t>(index)].weite;
   if (index == kEinHertzIndex) return;
   z_.Frequenz = z_.Frequenz / z_.Schrittweite * z_.Schrittweite;
-  skalaZeigen();
-  frequenzausgabe(z_.Frequenz);
+  ausgeben(z_.Frequenz, true);
 }
 
 void Abstimmung::schrittMenue(int index) {
@@ -93,8 +99,7 @@ void Abstimmung::frequenzEingeben() {
 
 void Abstimmung::skalaSetzen(std::int32_t skala) {
   z_.Frequenz = skala;
-  skalaZeigen();
-  frequenzausgabe(z_.Frequenz);
+  ausgeben(z_.Frequenz, true);
 }
 
 Frequenzbereich Abstimmung::abstimmbereich() const {

@@ -17,8 +17,7 @@ struct Frequenzbereich {
 
 // The operator's tuning commands and the frequency output they end with.
 // They own the tuning state, the step and band selections and the IF switch.
-// Each command changes the state first, then the text it owns, then calls
-// frequenzausgabe.
+// Each command changes the state first, then sends and shows the texts.
 class Abstimmung {
  public:
   Abstimmung(Bedienfeld& fenster, Bytesenke& port) : fenster_(fenster), port_(port) {}
@@ -67,7 +66,8 @@ class Abstimmung {
   void taktSetzen(std::int32_t takt);
 
  private:
-  void skalaZeigen();
+  // frequenzausgabe, and with mitSkala the dial text as well.
+  void ausgeben(std::int32_t skala, bool mitSkala);
 
   VfoZustand z_;
   Auswahl schritt_{static_cast<int>(kSchritte.size()), -1};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tuning/abstimmwort.h"
@@ -20,8 +21,10 @@ enum class Gruppe { schritt, band, port, geschwindigkeit };
 // state; the window keeps nothing but what it shows.
 class Bedienfeld {
  public:
-  virtual void skalaTextSetzen(const std::string& text) = 0;   // dial text
-  virtual void vfoTextSetzen(const std::string& text) = 0;     // VFO text
+  // The dial text skalaText(frequenz) and the VFO text vfoText(vfoFrequenz):
+  // the window may form them only when it draws them.
+  virtual void skalaZeigen(std::int32_t frequenz) = 0;
+  virtual void vfoZeigen(std::int32_t vfoFrequenz) = 0;
   virtual void zfKnopfTextSetzen(const std::string& text) = 0; // IF button
   virtual void titelSetzen(const std::string& text) = 0;       // window title
   // Marks the selected item of a group, none for -1; runs no command.

@@ -41,11 +41,13 @@ Beschriftung::Beschriftung(const QString& text, QWidget* parent) : QLabel(text, 
 
 QString Beschriftung::text() const {
   if (neuDa_) {
-    text_ = QString::fromStdString(neu_);
+    text_ = QString::fromStdString(form_(wert_));
     neuDa_ = false;
   }
   return text_;
 }
+
+std::string Beschriftung::kernText() const { return neuDa_ ? form_(wert_) : text_.toStdString(); }
 
 void Beschriftung::uebernehmen() {
   zeigen_.stop();
@@ -58,8 +60,9 @@ void Beschriftung::uebernehmen() {
 
 // A frame or a timer, not a posted event: neither makes a system call before
 // the command's message is written.
-void Beschriftung::setText(const std::string& text) {
-  neu_ = text;
+void Beschriftung::setText(Textform form, std::int32_t wert) {
+  form_ = form;
+  wert_ = wert;
   neuDa_ = true;
   if (QAccessible::isActive()) {
     QAccessibleEvent geaendert(this, QAccessible::NameChanged);

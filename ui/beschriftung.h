@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <cstdint>
 #include <string>
 
 class Bildtakt;
@@ -13,17 +14,21 @@ class Bildtakt;
 // command, so the label takes a new text later: in a window drawn at the
 // screen's pace (Bildtakt) with its next frame, else on the next pass of
 // the event loop; its new size follows before it is painted. The text and
-// the accessible name are the new ones at once. The core's text becomes a
-// QString only when it is shown or asked for, not on the command's way.
+// the accessible name are the new ones at once. The text is formed from its
+// number only when it is shown or asked for, not on the command's way.
 class Beschriftung : public QLabel {
   Q_OBJECT
 
  public:
   Beschriftung(const QString& text, QWidget* parent = nullptr);
 
-  // Hide QLabel's for the program's own calls: the text last set.
-  void setText(const std::string& text);
+  // Hide QLabel's for the program's own calls: the text form(wert), the
+  // last one set.
+  using Textform = std::string (*)(std::int32_t);
+  void setText(Textform form, std::int32_t wert);
   QString text() const;
+  // The same as the core's UTF-8, without making it a QString.
+  std::string kernText() const;
 
   // The frames the label's window is drawn in.
   void bildtaktSetzen(Bildtakt* takt) { takt_ = takt; }
@@ -37,7 +42,8 @@ class Beschriftung : public QLabel {
   void groesseAnpassenSpaeter();
 
   mutable QString text_;
-  std::string neu_;             // set and not yet made text_
+  Textform form_ = nullptr;  // with wert_: set and not yet made text_
+  std::int32_t wert_ = 0;
   mutable bool neuDa_ = false;
   QTimer zeigen_;  // hands the text to the label without a frame
   Bildtakt* takt_ = nullptr;

@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "ui/beschriftung.h"
 
@@ -16,25 +18,27 @@ constexpr int kAchtelProPixel = 8;    // a touchpad that reports pixels: 15 pixe
 constexpr int kMaxStellen = 10;       // 2147483647 has ten digits
 constexpr int kMarkenDeckung = 64;    // of 255: a light tint, the digit stays black on it
 
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
 // The place at x pixels from the start of the dial text: one of its digits
 // (the group dots are no digits), or before the leading digit a field of its
 // width for the next place up, while that place fits in 32 bits. Summed
 // advances of single characters: a wheel event must not lay out the whole
 // text again, and the digits of the dial fonts are not kerned.
 template <typename Breite>
-std::optional<Ziffernfeld> ziffernfeldBei(const QString& text, int x, Breite breiteVon) {
-  const qsizetype ende = text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' ');
+std::optional<Ziffernfeld> ziffernfeldBei(std::string_view text, int x, Breite breiteVon) {
+  const std::size_t ende = std::min(text.find(' '), text.size());
   int ziffern = 0;
-  for (qsizetype i = 0; i < ende; ++i) ziffern += text[i].isDigit();
+  for (std::size_t i = 0; i < ende; ++i) ziffern += istZiffer(text[i]);
   if (ziffern == 0 || ziffern > kMaxStellen) return std::nullopt;
 
   std::int32_t stelle = 1;
   for (int k = 1; k < ziffern; ++k) stelle *= 10;
   bool erste = true;
   int links = 0;
-  for (qsizetype i = 0; i < ende; ++i) {
+  for (std::size_t i = 0; i < ende; ++i) {
     const int breite = breiteVon(text[i]);
-    if (text[i].isDigit()) {
+    if (istZiffer(text[i])) {
       if (erste && ziffern < kMaxStellen && x >= links - breite && x < links)
         return Ziffernfeld{links - breite, links, stelle * 10};
       erste = false;
@@ -67,10 +71,11 @@ std::optional<Ziffernfeld> Skalenrad::feldBei(QPoint punkt) const {
   const QRect flaeche = skala_->geometry();
   if (punkt.y() < flaeche.top() || punkt.y() > flaeche.bottom()) return std::nullopt;
   const int x = punkt.x() - flaeche.left() - skala_->contentsRect().left() - skala_->margin();
-  return ziffernfeldBei(skala_->text(), x, [this](QChar c) {
-    if (c.unicode() >= breiten_.size()) return skala_->fontMetrics().horizontalAdvance(c);
-    int& b = breiten_[c.unicode()];
-    if (b < 0) b = skala_->fontMetrics().horizontalAdvance(c);
+  return ziffernfeldBei(skala_->kernText(), x, [this](char c) {
+    const auto zeichen = static_cast<unsigned char>(c);
+    if (zeichen >= breiten_.size()) return skala_->fontMetrics().horizontalAdvance(QLatin1Char(c));
+    int& b = breiten_[zeichen];
+    if (b < 0) b = skala_->fontMetrics().horizontalAdvance(QLatin1Char(c));
     return b;
   });
 }

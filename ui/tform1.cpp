@@ -19,6 +19,7 @@
 #include <iterator>
 #include <optional>
 
+#include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"
 #include "ui/bilder.h"
@@ -386,9 +387,9 @@ RadioGruppe* TForm1::gruppeVon(Gruppe g) const {
   return nullptr;
 }
 
-void TForm1::skalaTextSetzen(const std::string& text) { Label1->setText(text); }
+void TForm1::skalaZeigen(std::int32_t frequenz) { Label1->setText(skalaText, frequenz); }
 
-void TForm1::vfoTextSetzen(const std::string& text) { Label2->setText(text); }
+void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { Label2->setText(vfoText, vfoFrequenz); }
 
 void TForm1::zfKnopfTextSetzen(const std::string& text) {
   Button5->setProperty(kKernText, qt(text));

@@ -49,8 +49,8 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void anbieten(QAction* eintrag, std::function<void()> befehl);
 
   // Bedienfeld
-  void skalaTextSetzen(const std::string& text) override;
-  void vfoTextSetzen(const std::string& text) override;
+  void skalaZeigen(std::int32_t frequenz) override;
+  void vfoZeigen(std::int32_t vfoFrequenz) override;
   void zfKnopfTextSetzen(const std::string& text) override;
   void titelSetzen(const std::string& text) override;
   void auswahlZeigen(Gruppe gruppe, int index) override;

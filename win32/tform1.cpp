@@ -10,6 +10,7 @@
 #include "befehle.h"
 #include "eingabedialog.h"
 #include "meldungen.h"
+#include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 #include "unicode.h"
 #include "zugriffstasten.h"
@@ -414,9 +415,9 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   SetWindowPos(label, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::skalaTextSetzen(const std::string& text) { beschriftungSetzen(Label1, text); }
+void TForm1::skalaZeigen(std::int32_t frequenz) { beschriftungSetzen(Label1, skalaText(frequenz)); }
 
-void TForm1::vfoTextSetzen(const std::string& text) { beschriftungSetzen(Label2, text); }
+void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
 
 void TForm1::zfKnopfTextSetzen(const std::string& text) { SetWindowTextW(Button5, breit(text).c_str()); }
 

@@ -52,8 +52,8 @@ class TForm1 final : public Bedienfeld {
   bool tasteVorab(MSG& nachricht);
 
   // Bedienfeld
-  void skalaTextSetzen(const std::string& text) override;
-  void vfoTextSetzen(const std::string& text) override;
+  void skalaZeigen(std::int32_t frequenz) override;
+  void vfoZeigen(std::int32_t vfoFrequenz) override;
   void zfKnopfTextSetzen(const std::string& text) override;
   void titelSetzen(const std::string& text) override;
   void auswahlZeigen(Gruppe gruppe, int index) override;

@@ -15,6 +15,7 @@
 #include "tests/gemeinsam/beispiel.h"
 #include "tests/settings/testordner.h"
 #include "tuning/fehler.h"
+#include "tuning/frequenztext.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 class Notizfenster final : public Bedienfeld {
  public:
-  void skalaTextSetzen(const std::string& t) override { skala = t; }
-  void vfoTextSetzen(const std::string& t) override { vfo = t; }
+  void skalaZeigen(std::int32_t frequenz) override { skala = skalaText(frequenz); }
+  void vfoZeigen(std::int32_t vfoFrequenz) override { vfo = vfoText(vfoFrequenz); }
   void zfKnopfTextSetzen(const std::string& t) override { zfKnopf = t; }
   void titelSetzen(const std::string& t) override { titel = t; }
   void auswahlZeigen(Gruppe g, int index) override { auswahl[g] = index; }

@@ -47,8 +47,8 @@ inline const std::string kBeispielCfg =
 // A window that counts over-limit messages and shows nothing else.
 class StillesFenster final : public Bedienfeld {
  public:
-  void skalaTextSetzen(const std::string&) override {}
-  void vfoTextSetzen(const std::string&) override {}
+  void skalaZeigen(std::int32_t) override {}
+  void vfoZeigen(std::int32_t) override {}
   void zfKnopfTextSetzen(const std::string&) override {}
   void titelSetzen(const std::string&) override {}
   void auswahlZeigen(Gruppe, int) override {}

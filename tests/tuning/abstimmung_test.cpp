@@ -21,8 +21,8 @@ using Bytes = std::vector<std::uint8_t>;
 // A window without widgets: it keeps the texts and selections it is shown.
 class FensterAttrappe : public Bedienfeld {
  public:
-  void skalaTextSetzen(const std::string& t) override { skala = t; }
-  void vfoTextSetzen(const std::string& t) override { vfo = t; }
+  void skalaZeigen(std::int32_t frequenz) override { skala = skalaText(frequenz); }
+  void vfoZeigen(std::int32_t vfoFrequenz) override { vfo = vfoText(vfoFrequenz); }
   void zfKnopfTextSetzen(const std::string& t) override { zfKnopf = t; }
   void titelSetzen(const std::string&) override {}
   void auswahlZeigen(Gruppe gruppe, int index) override {
@@ -30,7 +30,10 @@ class FensterAttrappe : public Bedienfeld {
   }
   void gruppeFreigeben(Gruppe) override {}
   void zfSchalterZeigen(bool an) override { zfHaken = an; }
-  void ueberGrenzeMelden() override { ++meldungen; }
+  void ueberGrenzeMelden() override {
+    ++meldungen;
+    texteBeiMeldung = skala + " | " + vfo;
+  }
   std::string eingabe(const std::string& titel, const std::string& frage,
                       const std::string& vorgabe) override {
     letzterDialog = titel + "|" + frage + "|" + vorgabe;
@@ -41,7 +44,7 @@ class FensterAttrappe : public Bedienfeld {
   int schritt = -1;
   int band = -1;
   std::optional<std::string> antwort;
-  std::string skala, vfo, zfKnopf, letzterDialog;
+  std::string skala, vfo, zfKnopf, letzterDialog, texteBeiMeldung;
   int meldungen = 0;
 };
 
@@ -95,6 +98,21 @@ TEST_F(AbstimmungTest, ClockZeroRaisesAfterTheVfoTextAndSendsNothing) {
   z.Taktfrequenz = 0;
   EXPECT_THROW(abstimmung.frequenzausgabe(14000000), EGleitkommaDivision);
   EXPECT_EQ(fenster.vfo, "VFO = 5.000.000 Hz");
+  EXPECT_TRUE(port.bytes.empty());
+}
+
+// A command's texts are in place when the over-limit message shows and when
+// a clock of 0 ends it, whatever order the message and texts take otherwise.
+TEST_F(AbstimmungTest, CommandsSetBothTextsBeforeTheMessageBoxOrTheError) {
+  zfVorher(false);
+  abstimmung.skalaSetzen(35000001);
+  EXPECT_EQ(fenster.texteBeiMeldung, "35.000.001 Hz | VFO = 35.000.001 Hz");
+  EXPECT_TRUE(port.bytes.empty());
+
+  z.Taktfrequenz = 0;
+  EXPECT_THROW(abstimmung.skalaSetzen(7000000), EGleitkommaDivision);
+  EXPECT_EQ(fenster.skala, "7.000.000 Hz");
+  EXPECT_EQ(fenster.vfo, "VFO = 7.000.000 Hz");
   EXPECT_TRUE(port.bytes.empty());
 }
 

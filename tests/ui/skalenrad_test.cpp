@@ -61,7 +61,7 @@ class SkalenradTest : public FensterTest {
   // Starts over at `frequenz`, as a command leaves the window.
   void skalaAuf(std::int32_t frequenz) {
     z.Frequenz = frequenz;
-    fenster.skalaTextSetzen(skalaText(frequenz));
+    fenster.skalaZeigen(frequenz);
     port.bytes.clear();
   }
 

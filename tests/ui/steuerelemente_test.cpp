@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialoge.h"
+#include "tuning/frequenztext.h"
 #include "ui/beschriftung.h"
 #include "ui/meldungen.h"
 #include "ui/radio_gruppe.h"
@@ -92,7 +93,8 @@ TEST(Beschriftung, TakesTheSizeOfEachNewText) {
   b.show();  // measured when it appears
   EXPECT_EQ(b.size(), b.sizeHint());
   const int kurz = b.width();
-  b.setText("VFO = 12.345.678 Hz");
+  b.setText(vfoText, 12345678);
+  EXPECT_EQ(b.text(), "VFO = 12.345.678 Hz");
   QCoreApplication::processEvents();  // the size follows before the next paint
   EXPECT_GT(b.width(), kurz);
   EXPECT_EQ(b.size(), b.sizeHint());
