@@ -51,6 +51,7 @@ std::string Beschriftung::kernText() const { return neuDa_ ? form_(wert_) : text
 
 void Beschriftung::uebernehmen() {
   zeigen_.stop();
+  vorgemerkt_ = false;
   QLabel::setText(text());
   // Sent, not posted: this is the event loop already, and whoever watches
   // the label's size requests sees it.
@@ -69,7 +70,9 @@ void Beschriftung::setText(Textform form, std::int32_t wert) {
     QAccessible::updateAccessibility(&geaendert);
   }
   if (takt_ && takt_->wartet()) {
-    takt_->nachreichen(this, [this] { uebernehmen(); });
+    // Once a frame: it takes the text that is newest by then.
+    if (!vorgemerkt_) takt_->nachreichen(this, [this] { uebernehmen(); });
+    vorgemerkt_ = true;
   } else if (!zeigen_.isActive()) {
     zeigen_.start(0);
   }

@@ -47,4 +47,5 @@ class Beschriftung : public QLabel {
   mutable bool neuDa_ = false;
   QTimer zeigen_;  // hands the text to the label without a frame
   Bildtakt* takt_ = nullptr;
+  bool vorgemerkt_ = false;  // the next frame hands the text over
 };

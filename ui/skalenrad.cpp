@@ -61,7 +61,11 @@ Skalenrad::Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen)
   skala_->setMouseTracking(true);
   gruppe_->installEventFilter(this);
   skala_->installEventFilter(this);
+  einzugMessen();
 }
+
+// Asked once, not at each notch: the label's margins reach up to its window.
+void Skalenrad::einzugMessen() { einzug_ = skala_->contentsRect().left() + skala_->margin(); }
 
 // The label draws its text at the left of its contents, so the fields do not
 // depend on the label's width, which follows a new text only later. Each
@@ -70,7 +74,7 @@ Skalenrad::Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen)
 std::optional<Ziffernfeld> Skalenrad::feldBei(QPoint punkt) const {
   const QRect flaeche = skala_->geometry();
   if (punkt.y() < flaeche.top() || punkt.y() > flaeche.bottom()) return std::nullopt;
-  const int x = punkt.x() - flaeche.left() - skala_->contentsRect().left() - skala_->margin();
+  const int x = punkt.x() - flaeche.left() - einzug_;
   return ziffernfeldBei(skala_->kernText(), x, [this](char c) {
     const auto zeichen = static_cast<unsigned char>(c);
     if (zeichen >= breiten_.size()) return skala_->fontMetrics().horizontalAdvance(QLatin1Char(c));
@@ -85,7 +89,7 @@ QRect Skalenrad::marke() const {
   const auto feld = feldBei(*zeiger_);
   if (!feld) return {};
   const QRect flaeche = skala_->geometry();
-  const int anfang = flaeche.left() + skala_->contentsRect().left() + skala_->margin();
+  const int anfang = flaeche.left() + einzug_;
   return {anfang + feld->links, flaeche.top(), feld->rechts - feld->links, flaeche.height()};
 }
 
@@ -141,6 +145,10 @@ bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
       return false;
     case QEvent::FontChange:
       if (ziel == skala_) breiten_.fill(-1);
+      return false;
+    case QEvent::ContentsRectChange:
+    case QEvent::StyleChange:
+      if (ziel == skala_) einzugMessen();
       return false;
     case QEvent::LayoutRequest:  // the label took a new text or font
       if (ziel == skala_) gruppe_->update();

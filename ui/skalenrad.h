@@ -54,11 +54,13 @@ class Skalenrad : public QObject {
   std::optional<Ziffernfeld> feldBei(QPoint punkt) const;
   QRect marke() const;  // the marked digit's field; empty when none
   void zeigerSetzen(std::optional<QPoint> punkt);
+  void einzugMessen();
   void drehen(const QWheelEvent& rad, QPoint punkt);
 
   QGroupBox* gruppe_;
   Beschriftung* skala_;
   Drehen drehen_;
+  int einzug_ = 0;  // from the label's left edge to its text
   mutable std::array<int, 128> breiten_ = leereBreiten();  // advance of each ASCII character; -1: not yet
   std::optional<QPoint> zeiger_;  // the pointer while it is over the group
   QRect markiert_;                // the field last marked

@@ -207,21 +207,29 @@ void TForm1::eintraegeAnlegen() {
 
 void TForm1::menueAnlegen() {
   QMenuBar* leiste = menuBar();
-  Datei1 = leiste->addMenu(QString());
+  // The menus belong to the window, not to the bar: an entry's shortcut then
+  // ends at its menu, where Qt would go on to tell the bar of the trigger
+  // after the command.
+  const auto menue = [this, leiste] {
+    auto* m = new QMenu(this);
+    leiste->addMenu(m);
+    return m;
+  };
+  Datei1 = menue();
   Datei1->addAction(Beenden1);
 
-  Frequenz1 = leiste->addMenu(QString());
+  Frequenz1 = menue();
   Frequenz1->addActions({Frequenz2, Up1, Down1});
 
   // A title added as a plain action has no drop-down and runs when chosen.
   leiste->addAction(Zwischenfrequenz1);
 
-  Schrittweite1 = leiste->addMenu(QString());
+  Schrittweite1 = menue();
   Schrittweite1->addActions({N100kHz1, N10kHz1, N1kHz1, N100Hz1, N10Hz1, N1Hz1});
 
   leiste->addAction(Quit1);
 
-  Extras1 = leiste->addMenu(QString());
+  Extras1 = menue();
   Extras1->addActions({Steuerport1, Kalibrieren1});
   Extras1->addSeparator();
   Extras1->addActions({Deutsch1, Englisch1});
