@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -17,9 +19,6 @@ constexpr double kBilderJeSekunde = 60;  // where a screen does not say
 }  // namespace
 
 Bildtakt::Bildtakt(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
-  takt_.setSingleShot(true);
-  takt_.setTimerType(Qt::PreciseTimer);
-  connect(&takt_, &QTimer::timeout, this, &Bildtakt::zeichnen);
   fenster_->installEventFilter(this);
 }
 
@@ -36,7 +35,13 @@ void Bildtakt::vormerken() {
   const nanoseconds periode(std::llround(1e9 / rate));
   const nanoseconds jetzt = steady_clock::now().time_since_epoch();
   const nanoseconds naechstes = (jetzt / periode + 1) * periode;
-  takt_.start(ceil<milliseconds>(naechstes - jetzt));
+  takt_.start(static_cast<int>(ceil<milliseconds>(naechstes - jetzt).count()), Qt::PreciseTimer, this);
+}
+
+void Bildtakt::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != takt_.timerId()) return QObject::timerEvent(event);
+  takt_.stop();
+  zeichnen();
 }
 
 void Bildtakt::nachreichen(QObject* wer, std::function<void()> was) {

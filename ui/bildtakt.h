@@ -3,7 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include <QBasicTimer>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -33,13 +33,14 @@ class Bildtakt : public QObject {
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   void vormerken();
   void zeichnen();
 
   QWidget* fenster_;
-  QTimer takt_;
+  QBasicTimer takt_;  // started for each frame: no properties or signal to set up, as QTimer has
   std::vector<QPointer<QObject>> groessen_;  // size requests held for the frame
   std::vector<std::pair<QPointer<QObject>, std::function<void()>>> nachzureichen_;
   bool imBild_ = false;
