@@ -81,11 +81,10 @@ bool Bildtakt::eventFilter(QObject* ziel, QEvent* event) {
     bereit_ = false;
     QTimer::singleShot(0, this, [this] { bereit_ = true; });
   }
+  // Every event of the window passes here: its type is looked at first.
+  if (event->type() != (ziel == fenster_ ? QEvent::UpdateRequest : QEvent::LayoutRequest)) return false;
   if (imBild_ || !bereit_ || !fenster_->isVisible()) return false;
-  if (ziel == fenster_) {
-    if (event->type() != QEvent::UpdateRequest) return false;
-  } else {
-    if (event->type() != QEvent::LayoutRequest) return false;
+  if (ziel != fenster_) {
     if (std::find(groessen_.begin(), groessen_.end(), ziel) == groessen_.end())
       groessen_.emplace_back(ziel);
   }

@@ -97,7 +97,6 @@ constexpr char kKernText[] = "kernText";
 TForm1::TForm1(Portanschluss& port, QWidget* parent)
     : QMainWindow(parent), sitzung_(*this, port) {
   setWindowTitle(QStringLiteral("Form1"));
-  setFont(schrift(8));
   steuerelementeAnlegen();
   // Repaints and the new sizes of the dial and VFO texts wait for the
   // screen's next frame, out of the way of the commands.
@@ -109,7 +108,6 @@ TForm1::TForm1(Portanschluss& port, QWidget* parent)
   eintraegeAnlegen();
   befehleVerbinden();
   menueAnlegen();
-  texteSetzen();
   new Zugriffstasten(this);
 
   move(200, 36);
@@ -127,7 +125,6 @@ void TForm1::steuerelementeAnlegen() {
   GroupBox1->setGeometry(40, 16, 353, 105);
   Label1 = new Beschriftung(QStringLiteral("14.123.456 Hz"), GroupBox1);
   Label1->move(40, 24);
-  Label1->setFont(schrift(24));
   QPalette schwarz = Label1->palette();
   schwarz.setColor(QPalette::WindowText, Qt::black);
   Label1->setPalette(schwarz);
@@ -278,6 +275,18 @@ void TForm1::lampeSetzen() {
   const QFontMetrics masse = RadioGroup3->fontMetrics();
   PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
                     (masse.height() - PortAnzeige->height()) / 2);
+}
+
+// Fonts and texts come when the window is first polished, just before it is
+// first shown: measuring a text loads the font database, half of start-up,
+// and the first tuning message need not wait for it.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) {
+    setFont(schrift(8));
+    Label1->setFont(schrift(24));
+    texteSetzen();
+  }
+  return QMainWindow::event(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

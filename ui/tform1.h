@@ -104,6 +104,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
