@@ -59,6 +59,13 @@ void Beschriftung::uebernehmen() {
   QCoreApplication::sendEvent(this, &anfrage);
 }
 
+void Beschriftung::bildtaktSetzen(Bildtakt* takt) {
+  takt_ = takt;
+  takt_->jedesBild(this, [this] {
+    if (vorgemerkt_) uebernehmen();
+  });
+}
+
 // A frame or a timer, not a posted event: neither makes a system call before
 // the command's message is written.
 void Beschriftung::setText(Textform form, std::int32_t wert) {
@@ -70,9 +77,9 @@ void Beschriftung::setText(Textform form, std::int32_t wert) {
     QAccessible::updateAccessibility(&geaendert);
   }
   if (takt_ && takt_->wartet()) {
-    // Once a frame: it takes the text that is newest by then.
-    if (!vorgemerkt_) takt_->nachreichen(this, [this] { uebernehmen(); });
+    // The frame takes the text that is newest by then.
     vorgemerkt_ = true;
+    takt_->vormerken();
   } else if (!zeigen_.isActive()) {
     zeigen_.start(0);
   }

@@ -31,7 +31,7 @@ class Beschriftung : public QLabel {
   std::string kernText() const;
 
   // The frames the label's window is drawn in.
-  void bildtaktSetzen(Bildtakt* takt) { takt_ = takt; }
+  void bildtaktSetzen(Bildtakt* takt);
 
  protected:
   void changeEvent(QEvent* event) override;

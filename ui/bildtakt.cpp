@@ -44,23 +44,13 @@ void Bildtakt::timerEvent(QTimerEvent* event) {
   zeichnen();
 }
 
-void Bildtakt::nachreichen(QObject* wer, std::function<void()> was) {
-  for (auto& [ziel, aufgabe] : nachzureichen_) {
-    if (ziel == wer) {
-      aufgabe = std::move(was);
-      return;
-    }
-  }
-  nachzureichen_.emplace_back(wer, std::move(was));
-  vormerken();
+void Bildtakt::jedesBild(QObject* wer, std::function<void()> was) {
+  jedesBild_.emplace_back(wer, std::move(was));
 }
 
 void Bildtakt::zeichnen() {
   imBild_ = true;
-  auto faellig = std::exchange(nachzureichen_, {});
-  // The next frame's changes then find their place without an allocation.
-  nachzureichen_.reserve(faellig.capacity());
-  for (auto& [ziel, aufgabe] : faellig) {
+  for (auto& [ziel, aufgabe] : jedesBild_) {
     if (ziel) aufgabe();
   }
   for (const QPointer<QObject>& groesse : std::exchange(groessen_, {})) {

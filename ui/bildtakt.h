@@ -27,22 +27,23 @@ class Bildtakt : public QObject {
   // True while changes wait for the next frame: the window is shown and
   // what was asked of it before is done.
   bool wartet() const { return bereit_ && !imBild_ && fenster_->isVisible(); }
-  // Runs was at the start of the next frame, before sizes and paint; a
-  // second call for the same wer before then replaces the first.
-  void nachreichen(QObject* wer, std::function<void()> was);
+  // Runs was at the start of every frame, before sizes and paint, while wer
+  // lives: a change that waits for the frame is handed over there.
+  void jedesBild(QObject* wer, std::function<void()> was);
+  // Asks for the next frame; a second call before it costs next to nothing.
+  void vormerken();
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  void vormerken();
   void zeichnen();
 
   QWidget* fenster_;
   QBasicTimer takt_;  // started for each frame: no properties or signal to set up, as QTimer has
   std::vector<QPointer<QObject>> groessen_;  // size requests held for the frame
-  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> nachzureichen_;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> jedesBild_;
   bool imBild_ = false;
   bool bereit_ = false;  // shown, and what came before the showing done
 };

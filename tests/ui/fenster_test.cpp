@@ -331,10 +331,13 @@ TEST_F(FensterTest, BoundaryShowsTheMessageAndGoesOn) {
   EXPECT_EQ(dialoge[0].knoepfe, 1);
 }
 
-// The window as created, before start-up changes anything.
+// The window as created, before start-up changes anything; its fonts and
+// texts come when it is first polished, as it is before it first shows.
 TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   Aufzeichnung port;
   TForm1 f(port);
+  EXPECT_TRUE(f.Button5->text().isEmpty());
+  f.ensurePolished();
 
   EXPECT_EQ(f.windowTitle(), "Form1");
   EXPECT_EQ(f.Label1->text(), "14.123.456 Hz");
