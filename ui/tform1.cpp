@@ -277,16 +277,17 @@ void TForm1::lampeSetzen() {
                     (masse.height() - PortAnzeige->height()) / 2);
 }
 
-// Fonts and texts come when the window is first polished, just before it is
-// first shown: measuring a text loads the font database, half of start-up,
-// and the first tuning message need not wait for it.
-bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::Polish) {
+// Fonts and texts come just before the window is first shown: measuring a
+// text loads the font database, half of start-up, and the first tuning
+// message need not wait for it.
+void TForm1::setVisible(bool sichtbar) {
+  if (sichtbar && !beschriftet_) {
+    beschriftet_ = true;
     setFont(schrift(8));
     Label1->setFont(schrift(24));
     texteSetzen();
   }
-  return QMainWindow::event(event);
+  QMainWindow::setVisible(sichtbar);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

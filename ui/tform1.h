@@ -38,6 +38,9 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   // the error display and the program goes on.
   void befehl(const std::function<void()>& handler);
 
+  // The first showing sets the window's fonts and texts before it is drawn.
+  void setVisible(bool sichtbar) override;
+
   // The quit command, run by "&Quitt", "&Datei" -> "&Beenden" and Alt+F4:
   // save, then close. A failed save leaves the window open.
   void Button4Click();
@@ -104,7 +107,6 @@ class TForm1 : public QMainWindow, public Bedienfeld {
 
  protected:
   void changeEvent(QEvent* event) override;
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -131,4 +133,5 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void verbinden(Quelle* quelle, Signal signal, std::function<void()> handler);
 
   Sitzung sitzung_;
+  bool beschriftet_ = false;  // fonts and texts set
 };

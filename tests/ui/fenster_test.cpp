@@ -332,12 +332,12 @@ TEST_F(FensterTest, BoundaryShowsTheMessageAndGoesOn) {
 }
 
 // The window as created, before start-up changes anything; its fonts and
-// texts come when it is first polished, as it is before it first shows.
+// texts come when it is first shown.
 TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   Aufzeichnung port;
   TForm1 f(port);
   EXPECT_TRUE(f.Button5->text().isEmpty());
-  f.ensurePolished();
+  f.show();
 
   EXPECT_EQ(f.windowTitle(), "Form1");
   EXPECT_EQ(f.Label1->text(), "14.123.456 Hz");
