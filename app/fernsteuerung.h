@@ -11,6 +11,7 @@ class Funkgeraet;
 struct Lauschadresse {
   QString adresse;
   quint16 port = 0;
+  bool operator==(const Lauschadresse&) const = default;
 };
 
 // "host:port" as --rigctld takes it, IPv6 in brackets.

@@ -13,9 +13,7 @@ bool Steuerport::starten(const QString& wert) {
   QString fehler;
   const Fernsteuerungsteile* teile = laden_(fehler);
   const std::optional<Lauschadresse> ziel = teile ? teile->adresse(wert) : std::nullopt;
-  if (ziel && server_ && ziel_->adresse == ziel->adresse && ziel_->port == ziel->port) {
-    return true;
-  }
+  if (ziel && server_ && ziel_ == ziel) return true;
   // The old one goes first: the new address may be the same port.
   server_.reset();
   an_ = true;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "tuning/abstimmwort.h"
-#include "tuning/fehler.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 #include "tuning/zahleingabe.h"
@@ -29,20 +28,26 @@ void Abstimmung::frequenzausgabe(std::int32_t skala) { ausgeben(skala, false); }
 
 // A message that can go out goes before the texts are set: the operator
 // waits for the generator, and the window shows texts only when it next
-// draws. The over-limit message and the error of a clock of 0 come after
+// draws. The over-limit message and an error forming the word come after
 // the texts, so that the window shows the state they are about.
 void Abstimmung::ausgeben(std::int32_t skala, bool mitSkala) {
   const std::int32_t v = vfoFrequenz(skala, zfEin_, z_.ZfAddieren, z_.Zwischenfrequenz);
-  const bool senden = v <= z_.Endfrequenz && z_.Taktfrequenz != 0;
-  if (senden) port_.senden(abstimmnachricht(abstimmwort(v, z_.Taktfrequenz)));
-  if (mitSkala) fenster_.skalaZeigen(z_.Frequenz);
-  fenster_.vfoZeigen(v);
-  if (senden) return;
+  const auto texte = [&] {
+    if (mitSkala) fenster_.skalaZeigen(z_.Frequenz);
+    fenster_.vfoZeigen(v);
+  };
   if (v > z_.Endfrequenz) {
+    texte();
     fenster_.ueberGrenzeMelden();
     return;
   }
-  throw EGleitkommaDivision();
+  try {
+    port_.senden(abstimmnachricht(abstimmwort(v, z_.Taktfrequenz)));
+  } catch (...) {
+    texte();
+    throw;
+  }
+  texte();
 }
 
 void Abstimmung::verstimmen(std::int32_t rasten, std::int32_t hertz) {

@@ -9,8 +9,9 @@
 
 namespace {
 
-// Each text is put together in place and becomes a string once: every
-// command that tunes makes two of them before its message leaves.
+// Each text is put together in place and becomes a string once: a wheel
+// notch forms the dial text before its message leaves, and every frame that
+// shows a change forms both.
 std::string gruppiert(std::string_view vor, std::int32_t wert, std::string_view nach) {
   // The magnitude as unsigned, so that -2147483648 needs no special case.
   const std::uint32_t betrag = wert < 0 ? 0u - static_cast<std::uint32_t>(wert)

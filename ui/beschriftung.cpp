@@ -66,8 +66,8 @@ void Beschriftung::bildtaktSetzen(Bildtakt* takt) {
   });
 }
 
-// A frame or a timer, not a posted event: neither makes a system call before
-// the command's message is written.
+// A frame or a timer, not a posted event: neither wakes the event loop with
+// a system call for each command.
 void Beschriftung::setText(Textform form, std::int32_t wert) {
   form_ = form;
   wert_ = wert;

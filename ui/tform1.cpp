@@ -248,7 +248,7 @@ void TForm1::texteSetzen() {
   Button5->setText(zfKnopf.isEmpty() ? tr("&Zwischenfrequenz") : kernText(zfKnopf));
   CheckBox1->setText(tr("ZF-&Wert einrechnen"));
   RadioGroup4->setTitle(tr("Baudrate"));
-  if (isVisible()) lampeSetzen();
+  lampeSetzen();
 
   Datei1->setTitle(tr("&Datei"));
   Beenden1->setText(tr("&Beenden"));
@@ -268,9 +268,8 @@ void TForm1::texteSetzen() {
   Ueber1->setText(tr("Über vfo ..."));
 }
 
-// Right of the Port caption, centred on its text line. Placed when the
-// window is shown, so that measuring the caption does not hold up the first
-// tuning message, and again for a caption in another language.
+// Right of the Port caption, centred on its text line; again for a caption
+// in another language.
 void TForm1::lampeSetzen() {
   const QFontMetrics masse = RadioGroup3->fontMetrics();
   PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
@@ -288,11 +287,6 @@ void TForm1::setVisible(bool sichtbar) {
     texteSetzen();
   }
   QMainWindow::setVisible(sichtbar);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  lampeSetzen();
-  QMainWindow::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

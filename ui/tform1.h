@@ -107,7 +107,6 @@ class TForm1 : public QMainWindow, public Bedienfeld {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   // The handlers of the controls and menu entries.
