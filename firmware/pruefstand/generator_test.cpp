@@ -126,6 +126,10 @@ TEST_P(MitGenerator, EveryCommandEndsAsTheFrequencyTheChipGenerates) {
   const std::string link = (ordner.pfad() / "generator").string();
   Generator generator(f.chip, link);
   ASSERT_NE(generator.zeile().find("vfo --com 2=" + link), std::string::npos);
+  // The program starts once the board has booted and shows its power-up
+  // state: what reaches a board before it listens is lost, as on the bench.
+  const std::string einschalten = generator.zeile();
+  ASSERT_TRUE(einschalten == "aus" || einschalten == "0 Hz  Wort 0x00000000") << einschalten;
 
   VfoLauf::Optionen o = optionen();
   o.argumente = {"--com", "2=" + link};
