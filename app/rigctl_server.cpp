@@ -2,7 +2,8 @@
 #include "app/rigctl_server.h"
 
 #include <QCoreApplication>
-#include <QTcpSocket>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -33,12 +34,10 @@ Fernsteuerung* lauschen(const Lauschadresse& ziel, Funkgeraet& geraet,
 const Fernsteuerungsteile kRigctlTeile{&rigctldAdresse, &lauschen};
 
 RigctlServer::RigctlServer(Funkgeraet& geraet, QObject* parent)
-    : QObject(parent), geraet_(geraet) {
-  connect(&server_, &QTcpServer::newConnection, this, &RigctlServer::annehmen);
-}
+    : QTcpServer(parent), geraet_(geraet) {}
 
 bool RigctlServer::lauschen(const QHostAddress& adresse, quint16 port, QString& fehler) {
-  if (server_.listen(adresse, port)) {
+  if (listen(adresse, port)) {
     // The protocol has no log-in: say so when the whole network can reach it.
     if (ueberall(adresse)) {
       std::fputs(qPrintable(QCoreApplication::translate(
@@ -51,23 +50,21 @@ bool RigctlServer::lauschen(const QHostAddress& adresse, quint16 port, QString& 
     }
     return true;
   }
-  fehler = server_.errorString();
+  fehler = errorString();
   return false;
 }
 
-void RigctlServer::annehmen() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
-    if (verbindungen_ >= kVerbindungenMax) {
-      socket->close();
-      socket->deleteLater();
-      continue;
-    }
-    ++verbindungen_;
-    auto* verbindung = new RigctlVerbindung(socket, geraet_, betriebsart_, this);
-    connect(verbindung, &QObject::destroyed, this, [this] {
-      --verbindungen_;
-      emit verbindungenGeaendert();
-    });
-    emit verbindungenGeaendert();
+void RigctlServer::incomingConnection(qintptr socket) {
+  const int fd = static_cast<int>(socket);
+  if (verbindungen_ >= kVerbindungenMax) {
+    ::close(fd);
+    return;
   }
+  ++verbindungen_;
+  auto* verbindung = new RigctlVerbindung(fd, geraet_, betriebsart_, this);
+  connect(verbindung, &QObject::destroyed, this, [this] {
+    --verbindungen_;
+    emit verbindungenGeaendert();
+  });
+  emit verbindungenGeaendert();
 }

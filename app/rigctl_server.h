@@ -10,9 +10,10 @@
 #include "rigctl/rigctl_protokoll.h"
 
 // The control port for station software (Hamlib's rigctld protocol), in the
-// window's event loop. Each client gets a RigctlVerbindung; beyond
-// kVerbindungenMax clients a new one is closed at once.
-class RigctlServer : public QObject, public Fernsteuerung {
+// window's event loop. Each client gets a RigctlVerbindung on the socket
+// accepted for it; beyond kVerbindungenMax clients a new one is closed at
+// once.
+class RigctlServer : public QTcpServer, public Fernsteuerung {
   Q_OBJECT
 
  public:
@@ -29,12 +30,12 @@ class RigctlServer : public QObject, public Fernsteuerung {
  signals:
   void verbindungenGeaendert();
 
- private:
-  void annehmen();
+ protected:
+  void incomingConnection(qintptr socket) override;
 
+ private:
   Funkgeraet& geraet_;
   RigctlBetriebsart betriebsart_;  // one rig: the mode is the same for every client
-  QTcpServer server_;
   int verbindungen_ = 0;
 };
 

@@ -1,46 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/rigctl_verbindung.h"
 
-#include <QTcpSocket>
-#include <string_view>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-RigctlVerbindung::RigctlVerbindung(QTcpSocket* socket, Funkgeraet& geraet,
-                                   RigctlBetriebsart& betriebsart, QObject* parent)
-    : QObject(parent), socket_(socket), geraet_(geraet), betriebsart_(betriebsart) {
-  socket_->setParent(this);
-  // Qt keeps no more than this of what the client sends before it is read.
-  socket_->setReadBufferSize(4 * kZeileMax);
+#include <array>
+#include <cerrno>
+
+RigctlVerbindung::RigctlVerbindung(int socket, Funkgeraet& geraet, RigctlBetriebsart& betriebsart,
+                                   QObject* parent)
+    : QObject(parent),
+      socket_(socket),
+      lesbar_(socket, QSocketNotifier::Read),
+      schreibbar_(socket, QSocketNotifier::Write),
+      geraet_(geraet),
+      betriebsart_(betriebsart) {
+  ::fcntl(socket_, F_SETFL, ::fcntl(socket_, F_GETFL) | O_NONBLOCK);
   // Answers are short; Nagle would hold one back until the client's delayed
   // acknowledgement of the one before.
-  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  connect(socket_, &QTcpSocket::readyRead, this, &RigctlVerbindung::lesen);
-  connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-  lesen();  // what came with the connection
+  const int an = 1;
+  ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &an, sizeof an);
+  schreibbar_.setEnabled(false);
+  connect(&lesbar_, &QSocketNotifier::activated, this, &RigctlVerbindung::lesen);
+  connect(&schreibbar_, &QSocketNotifier::activated, this, &RigctlVerbindung::weiterSchreiben);
 }
 
+RigctlVerbindung::~RigctlVerbindung() { ::close(socket_); }
+
 void RigctlVerbindung::lesen() {
-  while (!sitzung_.beenden && socket_->bytesAvailable() > 0) {
-    rest_ += socket_->read(4 * kZeileMax);
-    qsizetype anfang = 0;
-    for (qsizetype ende; !sitzung_.beenden && (ende = rest_.indexOf('\n', anfang)) >= 0;
+  std::array<char, 4 * kZeileMax> puffer;
+  for (;;) {
+    const ssize_t n = ::recv(socket_, puffer.data(), puffer.size(), MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    // The client hung up (or the connection broke): what it sent before is
+    // done, and answers still waiting go out if they can.
+    if (n <= 0) {
+      lesbar_.setEnabled(false);
+      if (ausstehend_.empty()) schliessen();
+      return;
+    }
+    rest_.append(puffer.data(), static_cast<std::size_t>(n));
+    std::size_t anfang = 0;
+    for (std::size_t ende; !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
          anfang = ende + 1) {
       if (ende - anfang > kZeileMax) break;
-      const std::string antwort =
-          rigctlAntwort(std::string_view(rest_.constData() + anfang, static_cast<std::size_t>(ende - anfang)),
-                        sitzung_, betriebsart_, geraet_);
-      socket_->write(antwort.data(), static_cast<qint64>(antwort.size()));
+      const std::string antwort = rigctlAntwort(
+          std::string_view(rest_).substr(anfang, ende - anfang), sitzung_, betriebsart_, geraet_);
+      if (!schreiben(antwort)) return schliessen();
     }
-    rest_.remove(0, anfang);
-    // Out now, not after the window has repainted what the commands changed.
-    socket_->flush();
+    rest_.erase(0, anfang);
     if (sitzung_.beenden) {
-      socket_->disconnectFromHost();
+      // The client said goodbye: it gets what is still owed, then the end.
+      lesbar_.setEnabled(false);
+      if (ausstehend_.empty()) schliessen();
       return;
     }
-    if (rest_.size() > kZeileMax || socket_->bytesToWrite() > kUngelesenMax) {
-      socket_->abort();
-      deleteLater();
-      return;
-    }
+    if (rest_.size() > kZeileMax) return schliessen();
   }
+}
+
+bool RigctlVerbindung::schreiben(std::string_view antwort) {
+  if (ausstehend_.empty()) {
+    const ssize_t n = ::send(socket_, antwort.data(), antwort.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
+    antwort.remove_prefix(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (antwort.empty()) return true;
+    schreibbar_.setEnabled(true);
+  }
+  ausstehend_.append(antwort);
+  return ausstehend_.size() <= kUngelesenMax;
+}
+
+void RigctlVerbindung::weiterSchreiben() {
+  const ssize_t n = ::send(socket_, ausstehend_.data(), ausstehend_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return schliessen();
+  ausstehend_.erase(0, n > 0 ? static_cast<std::size_t>(n) : 0);
+  if (!ausstehend_.empty()) return;
+  schreibbar_.setEnabled(false);
+  // A client that hung up or said goodbye has had everything.
+  if (!lesbar_.isEnabled()) schliessen();
+}
+
+void RigctlVerbindung::schliessen() {
+  if (geschlossen_) return;
+  geschlossen_ = true;
+  lesbar_.setEnabled(false);
+  schreibbar_.setEnabled(false);
+  deleteLater();
 }

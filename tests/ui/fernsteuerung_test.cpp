@@ -2,14 +2,23 @@
 // The control port inside the real window: what a remote command changes is
 // on screen when its answer goes out, and a dialog of the operator does not
 // stop the answers.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <thread>
 
 #include "app/fenster_geraet.h"
 #include "app/rigctl_adresse.h"
 #include "app/rigctl_server.h"
+#include "app/rigctl_verbindung.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "tuning/abstimmwort.h"
@@ -90,6 +99,121 @@ TEST_F(FernsteuerungTest, RefusedFrequencyOpensNoBox) {
   EXPECT_TRUE(dialoge.empty());
   EXPECT_EQ(skala(), vorher);
   EXPECT_TRUE(port.bytes.empty());
+}
+
+// One connection on one end of a socket pair, with a send buffer far
+// smaller than its answers; the client is the other end, in a thread of its
+// own while the event loop serves.
+class RigctlVerbindungTest : public ::testing::Test, public Funkgeraet {
+ protected:
+  RigctlVerbindungTest() {
+    int paar[2];
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar), 0);
+    const int klein = 4096;
+    ::setsockopt(paar[0], SOL_SOCKET, SO_SNDBUF, &klein, sizeof klein);
+    verbindung = new RigctlVerbindung(paar[0], *this, betriebsart, nullptr);
+    kunde = paar[1];
+  }
+  ~RigctlVerbindungTest() override {
+    delete verbindung.data();
+    ::close(kunde);
+  }
+
+  std::int32_t frequenz() const override { return hz; }
+  Frequenzbereich bereich() const override { return {0, 30000000}; }
+  void frequenzSetzen(std::int32_t neu) override { hz = neu; }
+
+  // Runs the event loop until the client thread is done or the connection
+  // is gone (as wanted).
+  void bedienen(std::thread& client, const std::atomic<bool>& fertig) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fertig.load(); }, 20000));
+    client.join();
+  }
+
+  // Everything the client end receives until the connection ends.
+  std::string allesLesen() const {
+    std::string alles;
+    char puffer[65536];
+    for (ssize_t n; (n = ::recv(kunde, puffer, sizeof puffer, 0)) > 0;) alles.append(puffer, n);
+    return alles;
+  }
+
+  bool senden(const std::string& text) const {
+    for (std::size_t ab = 0; ab < text.size();) {
+      const ssize_t n = ::send(kunde, text.data() + ab, text.size() - ab, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      ab += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  std::int32_t hz = 7000000;
+  RigctlBetriebsart betriebsart;
+  QPointer<RigctlVerbindung> verbindung;
+  int kunde = -1;
+};
+
+// A client that sends many commands before it reads gets every answer, in
+// order, although they are far more than the socket holds; then 'q' ends
+// the connection once the answers are out.
+TEST_F(RigctlVerbindungTest, AnswersWaitForASlowReaderInOrder) {
+  constexpr int kPaare = 20000;
+  std::string befehle, erwartet;
+  for (int i = 0; i < kPaare; ++i) {
+    befehle += "F " + std::to_string(1000000 + i) + "\nf\n";
+    erwartet += "RPRT 0\n" + std::to_string(1000000 + i) + "\n";
+  }
+  befehle += "q\n";
+  erwartet += "RPRT 0\n";
+  std::atomic<bool> fertig{false};
+  std::string erhalten;
+  std::thread client([&] {
+    senden(befehle);
+    // Reads only once the server has had time to fill the socket.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    erhalten = allesLesen();
+    fertig = true;
+  });
+  bedienen(client, fertig);
+  EXPECT_EQ(erhalten.size(), erwartet.size());
+  EXPECT_TRUE(erhalten == erwartet);
+  EXPECT_EQ(hz, 1000000 + kPaare - 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return verbindung.isNull(); }, 2000));
+}
+
+// Answers the client never reads close its connection once they pass the
+// bound, instead of growing without end.
+TEST_F(RigctlVerbindungTest, AnswersNeverReadCloseTheConnection) {
+  // 9 bytes of answer for every 2 of command: the bound is passed long
+  // before the commands are all sent.
+  std::string befehle;
+  for (std::size_t i = 0; i < RigctlVerbindung::kUngelesenMax / 4; ++i) befehle += "f\n";
+  std::atomic<bool> fertig{false};
+  bool alleGesendet = true;
+  std::thread client([&] {
+    alleGesendet = senden(befehle);
+    fertig = true;
+  });
+  // The connection goes first; the client's sending then fails.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return verbindung.isNull(); }, 20000));
+  bedienen(client, fertig);
+  EXPECT_FALSE(alleGesendet);
+}
+
+// A client that sends its commands and closes its sending side, as a script
+// piping into nc does, gets every answer before the connection ends.
+TEST_F(RigctlVerbindungTest, ClientThatStopsSendingGetsItsAnswers) {
+  std::atomic<bool> fertig{false};
+  std::string erhalten;
+  std::thread client([&] {
+    senden("F 14074000\nf\n");
+    ::shutdown(kunde, SHUT_WR);
+    erhalten = allesLesen();
+    fertig = true;
+  });
+  bedienen(client, fertig);
+  EXPECT_EQ(erhalten, "RPRT 0\n14074000\n");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return verbindung.isNull(); }, 2000));
 }
 
 TEST(RigctldAdresse, ValuesOfTheOption) {
