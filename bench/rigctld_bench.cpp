@@ -3,8 +3,9 @@
 // persistent connection: set_freq until its answer is in and its tuning
 // message has arrived at the pty, and get_freq. In turns with them, the
 // floor: Hamlib's own rigctld -m 1 answering \chk_vfo, which calls no
-// backend at all. Then the cost of one rigctl -m 2 process setting the
-// frequency against each.
+// backend at all; and, to show what of F is the machine's, a bare server
+// that does nothing but F's reads and writes. Then the cost of one rigctl
+// -m 2 process setting the frequency against each.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "nackter_server.h"
 #include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
 #include "tcp_kunde.h"
@@ -101,6 +103,8 @@ int main(int argc, char* argv[]) {
   const int refPort = freierPort();
   const pid_t rigctld = starten({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(refPort)});
   TcpKunde referenz(refPort);
+  NackterServer nackt;
+  TcpKunde nacktKunde(nackt.port());
 
   // The line carries one message in 5.2 ms at 9600 bit/s, and a message
   // that comes sooner waits for it (bench_leitung measures that). Each F
@@ -113,7 +117,7 @@ int main(int argc, char* argv[]) {
   // pty of the bench's own, taken the same way.
   PtyPaar bodenPty;
   const std::array<std::uint8_t, 5> bodenNachricht{0x42, 0x60, 0xE5, 0x30, 0x50};
-  std::vector<double> setzen, lesen, pruefen, pruefenDicht, boden;
+  std::vector<double> setzen, lesen, pruefen, pruefenDicht, boden, nacktSetzen;
   int richtig = 0;
   bool lesenOk = referenz.verbunden(), pruefenOk = referenz.verbunden();
   for (int i = 0; i < anzahl && lesenOk && pruefenOk; ++i) {
@@ -142,6 +146,12 @@ int main(int argc, char* argv[]) {
     portSchreiben(bodenPty.slave(), bodenNachricht.data() + 4, 1, geschrieben);
     bodenPty.lesen(5);
     boden.push_back(mikro(Uhr::now() - anfang));
+
+    std::this_thread::sleep_for(pause);
+    anfang = Uhr::now();
+    const bool nacktOk = nacktKunde.frage("F " + hz) == "RPRT 0\n";
+    pruefenOk = nacktOk && nackt.pty().lesen(5).size() == 5 && pruefenOk;
+    nacktSetzen.push_back(mikro(Uhr::now() - anfang));
   }
   // rigctld's empty command back to back, as a server that is kept busy answers it.
   pruefenOk = pruefenOk && rundreisen(referenz, "\\chk_vfo", "0\n", anzahl, pruefenDicht);
@@ -154,7 +164,7 @@ int main(int argc, char* argv[]) {
   waitpid(rigctld, nullptr, 0);
 
   const Verteilung s = verteilung(setzen), l = verteilung(lesen), p = verteilung(pruefen),
-                   d = verteilung(pruefenDicht), b = verteilung(boden);
+                   d = verteilung(pruefenDicht), b = verteilung(boden), n = verteilung(nacktSetzen);
   std::printf("control port, one connection, %d commands each, taken in turns, each after a pause\n"
               "of one message time (vfo offscreen, pty as COM2)\n", anzahl);
   std::printf("  F <hz> to RPRT 0 and the message at the pty: p50 %.1f us, p99 %.1f us (%d of %d right)\n",
@@ -169,6 +179,9 @@ int main(int argc, char* argv[]) {
   std::printf("  f p50 / \\chk_vfo p50: %.2fx\n", l.p50 / p.p50);
   std::printf("  the message's two writes alone to a pty: p50 %.1f us, p99 %.1f us; F p50 - f p50: %.1f us\n",
               b.p50, b.p99, s.p50 - l.p50);
+  std::printf("  a bare server doing only F's reads and writes (poll, read, the two writes,\n"
+              "  the answer): p50 %.1f us, p99 %.1f us = %.2fx of \\chk_vfo; vfo's F is %.2fx of it\n",
+              n.p50, n.p99, n.p50 / p.p50, s.p50 / n.p50);
   std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
   std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
               einmalRef, fehlerVfo, fehlerRef);

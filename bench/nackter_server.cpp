@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "nackter_server.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void bedienen(int lauscher, int pty) {
+  const int kunde = accept(lauscher, nullptr, nullptr);
+  const int an = 1;
+  setsockopt(kunde, IPPROTO_TCP, TCP_NODELAY, &an, sizeof an);
+  const std::array<std::uint8_t, 5> nachricht{0x42, 0x60, 0xE5, 0x30, 0x50};
+  char puffer[4096];
+  for (;;) {
+    pollfd p{kunde, POLLIN, 0};
+    poll(&p, 1, -1);
+    const ssize_t n = read(kunde, puffer, sizeof puffer);
+    if (n <= 0) _exit(0);
+    // The bench sends one line and waits for its answer: a read holds
+    // whole lines.
+    for (ssize_t i = 0, anfang = 0; i < n; ++i) {
+      if (puffer[i] != '\n') continue;
+      const bool setzen = puffer[anfang] == 'F';
+      anfang = i + 1;
+      if (setzen) {
+        [[maybe_unused]] ssize_t w = write(pty, nachricht.data(), 4);
+        w = write(pty, nachricht.data() + 4, 1);
+        w = send(kunde, "RPRT 0\n", 7, MSG_NOSIGNAL);
+      } else {
+        [[maybe_unused]] const ssize_t w = send(kunde, "0\n", 2, MSG_NOSIGNAL);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+NackterServer::NackterServer() {
+  const int lauscher = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t laenge = sizeof a;
+  if (bind(lauscher, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(lauscher, 1) != 0 ||
+      getsockname(lauscher, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
+    throw std::runtime_error("bare server: no port");
+  }
+  port_ = ntohs(a.sin_port);
+  pid_ = fork();
+  if (pid_ == 0) bedienen(lauscher, pty_.slave());
+  close(lauscher);
+}
+
+NackterServer::~NackterServer() {
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
