@@ -28,39 +28,42 @@ RigctlVerbindung::RigctlVerbindung(int socket, Funkgeraet& geraet, RigctlBetrieb
   connect(&schreibbar_, &QSocketNotifier::activated, this, &RigctlVerbindung::weiterSchreiben);
 }
 
-RigctlVerbindung::~RigctlVerbindung() { ::close(socket_); }
+RigctlVerbindung::~RigctlVerbindung() {
+  lesbar_.setEnabled(false);
+  schreibbar_.setEnabled(false);
+  ::close(socket_);
+}
 
+// One read each time the socket is ready: a client that keeps sending leaves
+// the window and the other clients their turn in between.
 void RigctlVerbindung::lesen() {
   std::array<char, 4 * kZeileMax> puffer;
-  for (;;) {
-    const ssize_t n = ::recv(socket_, puffer.data(), puffer.size(), MSG_DONTWAIT);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-    // The client hung up (or the connection broke): what it sent before is
-    // done, and answers still waiting go out if they can.
-    if (n <= 0) {
-      lesbar_.setEnabled(false);
-      if (ausstehend_.empty()) schliessen();
-      return;
-    }
-    rest_.append(puffer.data(), static_cast<std::size_t>(n));
-    std::size_t anfang = 0;
-    for (std::size_t ende; !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
-         anfang = ende + 1) {
-      if (ende - anfang > kZeileMax) break;
-      const std::string antwort = rigctlAntwort(
-          std::string_view(rest_).substr(anfang, ende - anfang), sitzung_, betriebsart_, geraet_);
-      if (!schreiben(antwort)) return schliessen();
-    }
-    rest_.erase(0, anfang);
-    if (sitzung_.beenden) {
-      // The client said goodbye: it gets what is still owed, then the end.
-      lesbar_.setEnabled(false);
-      if (ausstehend_.empty()) schliessen();
-      return;
-    }
-    if (rest_.size() > kZeileMax) return schliessen();
+  const ssize_t n = ::recv(socket_, puffer.data(), puffer.size(), MSG_DONTWAIT);
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+  // The client hung up (or the connection broke): what it sent before is
+  // done, and answers still waiting go out if they can.
+  if (n <= 0) {
+    lesbar_.setEnabled(false);
+    if (ausstehend_.empty()) schliessen();
+    return;
   }
+  rest_.append(puffer.data(), static_cast<std::size_t>(n));
+  std::size_t anfang = 0;
+  for (std::size_t ende; !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
+       anfang = ende + 1) {
+    if (ende - anfang > kZeileMax) break;
+    const std::string antwort = rigctlAntwort(std::string_view(rest_).substr(anfang, ende - anfang),
+                                              sitzung_, betriebsart_, geraet_);
+    if (!schreiben(antwort)) return schliessen();
+  }
+  rest_.erase(0, anfang);
+  if (sitzung_.beenden) {
+    // The client said goodbye: it gets what is still owed, then the end.
+    lesbar_.setEnabled(false);
+    if (ausstehend_.empty()) schliessen();
+    return;
+  }
+  if (rest_.size() > kZeileMax) schliessen();
 }
 
 bool RigctlVerbindung::schreiben(std::string_view antwort) {
