@@ -150,6 +150,29 @@ TEST_F(Fernsteuerung, EndlessLineClosesOnlyItsConnectionAndHalfLinesNeverRun) {
   EXPECT_TRUE(ports[1].alles().empty());
 }
 
+// A client that sends commands without end and never reads its answers is
+// closed once they pass the bound; another client is served all the while.
+TEST_F(Fernsteuerung, ClientThatNeverReadsIsClosedAndOthersAreServed) {
+  starten();
+  TcpKunde flut(port), kunde(port);
+  ASSERT_TRUE(flut.verbunden() && kunde.verbunden());
+  std::atomic<bool> geschlossen{false};
+  std::thread schreiber([&] {
+    std::string zeilen;
+    for (int i = 0; i < 1 << 16; ++i) zeilen += "f\n";
+    // Up to 64 MiB of commands: far more than the bound and the sockets hold.
+    for (int i = 0; i < 256 && !geschlossen; ++i) geschlossen = !flut.senden(zeilen);
+  });
+  for (int i = 0; i < 50; ++i) {
+    const std::int32_t hz = 7000000 + i;
+    ASSERT_EQ(kunde.frage("F " + std::to_string(hz)), "RPRT 0\n");
+    ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(hz));
+  }
+  schreiber.join();
+  EXPECT_TRUE(geschlossen);
+  EXPECT_EQ(kunde.frage("f"), "7000049\n");
+}
+
 // 32 loggers polling ten times a second: every poll answered, with the dial
 // frequency that another client is setting meanwhile.
 TEST_F(Fernsteuerung, ThirtyTwoPollingClientsGetEveryAnswer) {
