@@ -16,8 +16,8 @@
 //
 // It reads and writes the socket itself: a command then costs one read and
 // one write of the socket, without the buffers, signals and notifier changes
-// that QTcpSocket adds to each (about a sixth of a remote command's round
-// trip when it comes after a pause).
+// that QTcpSocket adds to each (about a quarter of a remote F's round trip
+// when it comes after a pause).
 class RigctlVerbindung : public QObject {
  public:
   static constexpr std::size_t kZeileMax = 4096;

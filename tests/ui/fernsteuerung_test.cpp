@@ -11,7 +11,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <atomic>
-#include <cerrno>
 #include <string>
 #include <thread>
 
@@ -123,8 +122,7 @@ class RigctlVerbindungTest : public ::testing::Test, public Funkgeraet {
   Frequenzbereich bereich() const override { return {0, 30000000}; }
   void frequenzSetzen(std::int32_t neu) override { hz = neu; }
 
-  // Runs the event loop until the client thread is done or the connection
-  // is gone (as wanted).
+  // Runs the event loop until the client thread is done, then joins it.
   void bedienen(std::thread& client, const std::atomic<bool>& fertig) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return fertig.load(); }, 20000));
     client.join();
