@@ -120,7 +120,8 @@ int main(int argc, char* argv[]) {
   std::vector<double> setzen, lesen, pruefen, pruefenDicht, boden, nacktSetzen;
   int richtig = 0;
   bool lesenOk = referenz.verbunden(), pruefenOk = referenz.verbunden();
-  for (int i = 0; i < anzahl && lesenOk && pruefenOk; ++i) {
+  bool nacktOk = nacktKunde.verbunden();
+  for (int i = 0; i < anzahl && lesenOk && pruefenOk && nacktOk; ++i) {
     const std::string hz = std::to_string(7000000 + i % 1000);
     std::this_thread::sleep_for(pause);
     auto anfang = Uhr::now();
@@ -149,8 +150,7 @@ int main(int argc, char* argv[]) {
 
     std::this_thread::sleep_for(pause);
     anfang = Uhr::now();
-    const bool nacktOk = nacktKunde.frage("F " + hz) == "RPRT 0\n";
-    pruefenOk = nacktOk && nackt.pty().lesen(5).size() == 5 && pruefenOk;
+    nacktOk = nacktKunde.frage("F " + hz) == "RPRT 0\n" && nackt.pty().lesen(5).size() == 5;
     nacktSetzen.push_back(mikro(Uhr::now() - anfang));
   }
   // rigctld's empty command back to back, as a server that is kept busy answers it.
@@ -180,10 +180,11 @@ int main(int argc, char* argv[]) {
   std::printf("  the message's two writes alone to a pty: p50 %.1f us, p99 %.1f us; F p50 - f p50: %.1f us\n",
               b.p50, b.p99, s.p50 - l.p50);
   std::printf("  a bare server doing only F's reads and writes (poll, read, the two writes,\n"
-              "  the answer): p50 %.1f us, p99 %.1f us = %.2fx of \\chk_vfo; vfo's F is %.2fx of it\n",
-              n.p50, n.p99, n.p50 / p.p50, s.p50 / n.p50);
+              "  the answer): p50 %.1f us, p99 %.1f us = %.2fx of \\chk_vfo; vfo's F is %.2fx of it%s\n",
+              n.p50, n.p99, n.p50 / p.p50, s.p50 / n.p50, nacktOk ? "" : " (WRONG ANSWER)");
   std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
   std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
               einmalRef, fehlerVfo, fehlerRef);
-  return richtig == anzahl && lesenOk && pruefenOk && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
+  const bool alleRichtig = richtig == anzahl && lesenOk && pruefenOk && nacktOk;
+  return alleRichtig && fehlerVfo == 0 && fehlerRef == 0 ? 0 : 1;
 }
