@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/rigctl_server.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <memory>
 #include <utility>

@@ -9,9 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdint>
 #include <stdexcept>
+
+#include "nachricht_schreiben.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ namespace {
   const int kunde = accept(lauscher, nullptr, nullptr);
   const int an = 1;
   setsockopt(kunde, IPPROTO_TCP, TCP_NODELAY, &an, sizeof an);
-  const std::array<std::uint8_t, 5> nachricht{0x42, 0x60, 0xE5, 0x30, 0x50};
   char puffer[4096];
   for (;;) {
     pollfd p{kunde, POLLIN, 0};
@@ -33,9 +32,8 @@ namespace {
       const bool setzen = puffer[anfang] == 'F';
       anfang = i + 1;
       if (setzen) {
-        [[maybe_unused]] ssize_t w = write(pty, nachricht.data(), 4);
-        w = write(pty, nachricht.data() + 4, 1);
-        w = send(kunde, "RPRT 0\n", 7, MSG_NOSIGNAL);
+        nachrichtSchreiben(pty);
+        [[maybe_unused]] const ssize_t w = send(kunde, "RPRT 0\n", 7, MSG_NOSIGNAL);
       } else {
         [[maybe_unused]] const ssize_t w = send(kunde, "0\n", 2, MSG_NOSIGNAL);
       }

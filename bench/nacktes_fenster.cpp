@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "serial/serial_port.h"
+#include "nachricht_schreiben.h"
 
 namespace {
 
@@ -39,7 +39,5 @@ NacktesFenster::NacktesFenster(int port) : port_(port) {
 
 void NacktesFenster::schreiben() {
   ersteSchreibung = std::chrono::steady_clock::now();
-  std::uint32_t geschrieben = 0;
-  portSchreiben(port_, nachricht_.data(), 4, geschrieben);
-  portSchreiben(port_, nachricht_.data() + 4, 1, geschrieben);
+  nachrichtSchreiben(port_);
 }

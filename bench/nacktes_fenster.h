@@ -3,9 +3,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <array>
 #include <chrono>
-#include <cstdint>
 
 // The yardstick for the key and wheel figures: a bare Qt window with one
 // label that, for F3 (a window shortcut, as vfo's) and for a wheel notch over
@@ -22,5 +20,4 @@ class NacktesFenster : public QMainWindow {
   void schreiben();
 
   int port_;
-  std::array<std::uint8_t, 5> nachricht_{0x42, 0x60, 0xE5, 0x30, 0x50};
 };

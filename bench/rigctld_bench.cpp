@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
+#include "nachricht_schreiben.h"
 #include "nackter_server.h"
 #include "serial/sendeleitung.h"
-#include "serial/serial_port.h"
 #include "tcp_kunde.h"
 #include "vfo_lauf.h"
 
@@ -116,7 +116,6 @@ int main(int argc, char* argv[]) {
   // bytes, 1 byte) until the fifth byte is readable at the master, on a
   // pty of the bench's own, taken the same way.
   PtyPaar bodenPty;
-  const std::array<std::uint8_t, 5> bodenNachricht{0x42, 0x60, 0xE5, 0x30, 0x50};
   std::vector<double> setzen, lesen, pruefen, pruefenDicht, boden, nacktSetzen;
   int richtig = 0;
   bool lesenOk = referenz.verbunden(), pruefenOk = referenz.verbunden();
@@ -141,10 +140,8 @@ int main(int argc, char* argv[]) {
     lesen.push_back(mikro(Uhr::now() - anfang));
 
     std::this_thread::sleep_for(pause);
-    std::uint32_t geschrieben = 0;
     anfang = Uhr::now();
-    portSchreiben(bodenPty.slave(), bodenNachricht.data(), 4, geschrieben);
-    portSchreiben(bodenPty.slave(), bodenNachricht.data() + 4, 1, geschrieben);
+    nachrichtSchreiben(bodenPty.slave());
     bodenPty.lesen(5);
     boden.push_back(mikro(Uhr::now() - anfang));
 

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -22,9 +21,9 @@
 
 #include "app/ereignisschleife.h"
 #include "fenster_lauf.h"
+#include "nachricht_schreiben.h"
 #include "nacktes_fenster.h"
 #include "serial/sendeleitung.h"
-#include "serial/serial_port.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/beschriftung.h"
 #include "ui/tform1.h"
@@ -70,11 +69,9 @@ int main(int argc, char* argv[]) {
   std::vector<double> unten;
   auto boden = [&] {
     const auto nachricht = erwarteteNachricht(form);
-    std::uint32_t geschrieben = 0;
     std::this_thread::sleep_for(nachrichtZeit);
     const auto anfang = Uhr::now();
-    portSchreiben(com2.slave(), nachricht.data(), 4, geschrieben);
-    portSchreiben(com2.slave(), nachricht.data() + 4, 1, geschrieben);
+    nachrichtSchreiben(com2.slave(), nachricht);
     com2.lesen(5);
     unten.push_back(us(Uhr::now() - anfang));
   };
@@ -137,7 +134,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();  // what the window does after the command, untimed
   };
   const auto vfoSoll = [&] { return erwarteteNachricht(form); };
-  const auto nacktSoll = [] { return std::array<std::uint8_t, 5>{0x42, 0x60, 0xE5, 0x30, 0x50}; };
+  const auto nacktSoll = [] { return kFesteNachricht; };
 
   // Taken in turns, so that other load on the machine falls on all alike.
   Messung tasten, rasten, nacktTasten, nacktRasten;
