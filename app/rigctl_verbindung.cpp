@@ -89,8 +89,6 @@ void RigctlVerbindung::weiterSchreiben() {
 }
 
 void RigctlVerbindung::schliessen() {
-  if (geschlossen_) return;
-  geschlossen_ = true;
   lesbar_.setEnabled(false);
   schreibbar_.setEnabled(false);
   deleteLater();

@@ -43,5 +43,4 @@ class RigctlVerbindung : public QObject {
   RigctlSitzung sitzung_;
   std::string rest_;        // the start of a line whose end has not come yet
   std::string ausstehend_;  // answers the client has not taken yet
-  bool geschlossen_ = false;
 };
