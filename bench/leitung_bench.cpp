@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/ereignisschleife.h"
+#include "app/zeitscheibe.h"
 #include "fenster_lauf.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
@@ -78,7 +79,8 @@ class Leser {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  eigeneEreignisschleife();  // as the program
+  kurzeZeitscheibe();  // as the program
+  eigeneEreignisschleife();
   QApplication app(argc, argv);
   constexpr int kJeSekunde = 200;
   constexpr int kBefehle = 2 * kJeSekunde;
