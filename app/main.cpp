@@ -15,7 +15,6 @@
 #include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
 #include "app/vorlieben.h"
-#include "app/zeitscheibe.h"
 #include "serial/serial_port.h"
 #include "ui/kerntexte.h"
 #include "ui/sprache.h"
@@ -48,7 +47,6 @@ void ohneAnzeige(QtMsgType typ, const QMessageLogContext&, const QString& text) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  kurzeZeitscheibe();  // before Qt starts its threads: they take it over
   // vfo.conf first: its language holds for the help as well.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "app/ereignisschleife.h"
-#include "app/zeitscheibe.h"
 #include "fenster_lauf.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
@@ -79,8 +78,7 @@ class Leser {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  kurzeZeitscheibe();  // as the program
-  eigeneEreignisschleife();
+  eigeneEreignisschleife();  // as the program
   QApplication app(argc, argv);
   constexpr int kJeSekunde = 200;
   constexpr int kBefehle = 2 * kJeSekunde;

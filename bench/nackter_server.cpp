@@ -11,7 +11,6 @@
 
 #include <stdexcept>
 
-#include "app/zeitscheibe.h"
 #include "nachricht_schreiben.h"
 
 namespace {
@@ -56,10 +55,7 @@ NackterServer::NackterServer() {
   }
   port_ = ntohs(a.sin_port);
   pid_ = fork();
-  if (pid_ == 0) {
-    kurzeZeitscheibe();
-    bedienen(lauscher, pty_.slave());
-  }
+  if (pid_ == 0) bedienen(lauscher, pty_.slave());
   close(lauscher);
 }
 

@@ -4,7 +4,7 @@
 // message has arrived at the pty, and get_freq. In turns with them, the
 // floor: Hamlib's own rigctld -m 1 answering \chk_vfo, which calls no
 // backend at all; and, to show what of F is the machine's, a bare server
-// that does nothing but F's reads and writes, with the program's time slice. Then the cost of one rigctl
+// that does nothing but F's reads and writes. Then the cost of one rigctl
 // -m 2 process setting the frequency against each.
 #include <fcntl.h>
 #include <signal.h>

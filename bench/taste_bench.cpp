@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "app/ereignisschleife.h"
-#include "app/zeitscheibe.h"
 #include "fenster_lauf.h"
 #include "nachricht_schreiben.h"
 #include "nacktes_fenster.h"
@@ -46,8 +45,7 @@ long residentKiB() {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  kurzeZeitscheibe();  // as the program
-  eigeneEreignisschleife();
+  eigeneEreignisschleife();  // as the program
   QApplication app(argc, argv);
   const int druecke = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int befehle = argc > 2 ? std::atoi(argv[2]) : 1000000;

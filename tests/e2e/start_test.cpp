@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "programm_test.h"
-#include "tests/gemeinsam/zeitscheibe_lesen.h"
 
 namespace {
 
@@ -59,22 +57,6 @@ TEST_F(Start, FirstStartWithoutSettingsSendsOnCom2AndQuitSavesThatState) {
   EXPECT_EQ(ports[1].lesen(5), (Bytes{0x42, 0x60, 0xE5, 0x30, 0x50}));
   const Window w = x.fenster(vfo.pid(), kTitel);
   EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
-}
-
-// A command runs in a burst of microseconds; the program asks for slices
-// to fit, on every thread, its window's and Qt's own.
-TEST_F(Start, EveryThreadRunsWithShortTimeSlices) {
-  if (!kernKenntZeitscheiben()) GTEST_SKIP() << "this kernel takes no wished-for time slices";
-  VfoLauf vfo(ports, optionen());
-  EXPECT_EQ(ports[1].lesen(5).size(), 5u);
-  ASSERT_NE(x.fenster(vfo.pid(), kTitel), 0u);
-  const std::filesystem::path fadenOrdner = "/proc/" + std::to_string(vfo.pid()) + "/task";
-  int faeden = 0;
-  for (const auto& faden : std::filesystem::directory_iterator(fadenOrdner)) {
-    EXPECT_EQ(zeitscheibe(faden.path() / "sched"), 1'000'000) << faden.path();
-    ++faeden;
-  }
-  EXPECT_GT(faeden, 1);
 }
 
 TEST_F(Start, SettingsFileChoosesPortAndSpeed) {
