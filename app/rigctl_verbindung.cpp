@@ -9,6 +9,22 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
+
+namespace {
+
+// A read or write that found nothing to do now, or was interrupted.
+bool spaeter(int fehler) { return fehler == EAGAIN || fehler == EWOULDBLOCK || fehler == EINTR; }
+
+// What of text the socket took now; nullopt when the connection is broken.
+std::optional<std::size_t> senden(int socket, std::string_view text) {
+  const ssize_t n = ::send(socket, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  if (n >= 0) return static_cast<std::size_t>(n);
+  if (spaeter(errno)) return 0;
+  return std::nullopt;
+}
+
+}  // namespace
 
 RigctlVerbindung::RigctlVerbindung(int socket, Funkgeraet& geraet, RigctlBetriebsart& betriebsart,
                                    QObject* parent)
@@ -39,7 +55,7 @@ RigctlVerbindung::~RigctlVerbindung() {
 void RigctlVerbindung::lesen() {
   std::array<char, 4 * kZeileMax> puffer;
   const ssize_t n = ::recv(socket_, puffer.data(), puffer.size(), MSG_DONTWAIT);
-  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+  if (n < 0 && spaeter(errno)) return;
   // The client hung up (or the connection broke): what it sent before is
   // done, and answers still waiting go out if they can.
   if (n <= 0) {
@@ -68,9 +84,9 @@ void RigctlVerbindung::lesen() {
 
 bool RigctlVerbindung::schreiben(std::string_view antwort) {
   if (ausstehend_.empty()) {
-    const ssize_t n = ::send(socket_, antwort.data(), antwort.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
-    antwort.remove_prefix(n > 0 ? static_cast<std::size_t>(n) : 0);
+    const std::optional<std::size_t> n = senden(socket_, antwort);
+    if (!n) return false;
+    antwort.remove_prefix(*n);
     if (antwort.empty()) return true;
     schreibbar_.setEnabled(true);
   }
@@ -79,9 +95,9 @@ bool RigctlVerbindung::schreiben(std::string_view antwort) {
 }
 
 void RigctlVerbindung::weiterSchreiben() {
-  const ssize_t n = ::send(socket_, ausstehend_.data(), ausstehend_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-  if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return schliessen();
-  ausstehend_.erase(0, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::optional<std::size_t> n = senden(socket_, ausstehend_);
+  if (!n) return schliessen();
+  ausstehend_.erase(0, *n);
   if (!ausstehend_.empty()) return;
   schreibbar_.setEnabled(false);
   // A client that hung up or said goodbye has had everything.

@@ -13,9 +13,9 @@ class Bildtakt;
 // than the rest of a command, so the label takes a new text later: in a
 // window drawn at the screen's pace (Bildtakt) with its next frame, else on
 // the next pass of the event loop; its new size follows before it is
-// painted. The text and
-// the accessible name are the new ones at once. The text is formed from its
-// number only when it is shown or asked for, not by the command.
+// painted. The text and the accessible name are the new ones at once. The
+// text is formed from its number only when it is shown or asked for, not by
+// the command.
 class Beschriftung : public QLabel {
   Q_OBJECT
 
