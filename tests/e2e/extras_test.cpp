@@ -108,7 +108,9 @@ TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
     x.taste(dialog, "Tab");    // the port, its digits selected
     x.tippen(dialog, std::to_string(port));
     x.taste(dialog, "Return");
-    // At once, without a restart.
+    // At once, without a restart (rigctl does not try again, so it waits
+    // until the dialog's Return has been handled).
+    ASSERT_TRUE(lauschtBinnen(port));
     EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " f 2>&1"),
               "10100000\n");
     x.taste(w, "q");
@@ -120,6 +122,8 @@ TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
 
   VfoLauf vfo(ports, mitKonfiguration());
   ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+  // The port opens after the first message.
+  ASSERT_TRUE(lauschtBinnen(port));
   EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " F 14074000 f 2>&1"),
             "14074000\n");
   EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 + 9000000, 100000000));

@@ -48,13 +48,14 @@ std::pair<std::string, int> ausgabe(const std::string& zeile) {
 class Fernsteuerung : public ProgrammTest {
  protected:
   // Starts vfo with its control port on a free port and waits for the first
-  // tuning message.
+  // tuning message and then for the port, which opens after it.
   void starten() {
     port = freierPort();
     auto o = optionen();
     o.argumente = {"--rigctld=127.0.0.1:" + std::to_string(port)};
     vfo = std::make_unique<VfoLauf>(ports, o);
     ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
+    ASSERT_TRUE(lauschtBinnen(port));
   }
   std::string rigctl(const std::string& befehle) {
     return ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " " + befehle + " 2>&1")

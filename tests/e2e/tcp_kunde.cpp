@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -125,4 +128,38 @@ int freierPort() {
   }
   close(fd);
   return ntohs(a.sin_port);
+}
+
+namespace {
+
+// A listening socket's line in /proc/net/tcp{,6}: "sl local:PORT remote st ..."
+// with the port in hex and the state 0A.
+bool lauschtJetzt(int port) {
+  for (const char* tabelle : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream datei(tabelle);
+    std::string zeile;
+    std::getline(datei, zeile);  // the header
+    while (std::getline(datei, zeile)) {
+      char lokal[64], fern[64];
+      unsigned zustand = 0;
+      if (std::sscanf(zeile.c_str(), "%*s %63s %63s %x", lokal, fern, &zustand) != 3) continue;
+      const char* doppelpunkt = std::strrchr(lokal, ':');
+      if (zustand == 0x0A && doppelpunkt != nullptr &&
+          std::strtol(doppelpunkt + 1, nullptr, 16) == port) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool lauschtBinnen(int port, std::chrono::milliseconds frist) {
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  while (!lauschtJetzt(port)) {
+    if (std::chrono::steady_clock::now() >= ende) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }

@@ -32,3 +32,7 @@ class TcpKunde {
 
 // A port on 127.0.0.1 that no one listens on right now.
 int freierPort();
+
+// Waits up to frist until something on this machine listens on port (IPv4 or
+// IPv6), without connecting to it: for clients that do not try again.
+bool lauschtBinnen(int port, std::chrono::milliseconds frist = std::chrono::seconds(10));
