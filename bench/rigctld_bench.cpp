@@ -56,6 +56,23 @@ bool rundreisen(TcpKunde& kunde, const std::string& zeile, const std::string& an
   return true;
 }
 
+std::string frequenz(int i) { return std::to_string(7000000 + i % 1000); }
+
+// One F until its RPRT 0 is in and its five bytes are at the pty.
+bool setzen(TcpKunde& kunde, PtyPaar& pty, int i) {
+  return kunde.frage("F " + frequenz(i)) == "RPRT 0\n" && pty.lesen(5).size() == 5;
+}
+
+// F back to back; false at the first wrong answer or missing message.
+bool setzenDicht(TcpKunde& kunde, PtyPaar& pty, int anzahl, std::vector<double>& zeiten) {
+  for (int i = 0; i < anzahl; ++i) {
+    const auto anfang = Uhr::now();
+    if (!setzen(kunde, pty, i)) return false;
+    zeiten.push_back(mikro(Uhr::now() - anfang));
+  }
+  return true;
+}
+
 pid_t starten(std::vector<std::string> argumente) {
   std::vector<char*> argv;
   for (auto& a : argumente) argv.push_back(a.data());
@@ -116,18 +133,18 @@ int main(int argc, char* argv[]) {
   // bytes, 1 byte) until the fifth byte is readable at the master, on a
   // pty of the bench's own, taken the same way.
   PtyPaar bodenPty;
-  std::vector<double> setzen, lesen, pruefen, pruefenDicht, boden, nacktSetzen;
+  std::vector<double> gesetzt, lesen, pruefen, pruefenDicht, boden, nacktSetzen,
+      nacktDicht;
   int richtig = 0;
   bool lesenOk = referenz.verbunden(), pruefenOk = referenz.verbunden();
   bool nacktOk = nacktKunde.verbunden();
   for (int i = 0; i < anzahl && lesenOk && pruefenOk && nacktOk; ++i) {
-    const std::string hz = std::to_string(7000000 + i % 1000);
+    const std::string hz = frequenz(i);
     std::this_thread::sleep_for(pause);
     auto anfang = Uhr::now();
-    const bool ok = kunde.frage("F " + hz) == "RPRT 0\n";
-    const bool angekommen = ports[1].lesen(5).size() == 5;
-    setzen.push_back(mikro(Uhr::now() - anfang));
-    richtig += ok && angekommen;
+    const bool ok = setzen(kunde, ports[1], i);
+    gesetzt.push_back(mikro(Uhr::now() - anfang));
+    richtig += ok;
 
     std::this_thread::sleep_for(pause);
     anfang = Uhr::now();
@@ -147,11 +164,15 @@ int main(int argc, char* argv[]) {
 
     std::this_thread::sleep_for(pause);
     anfang = Uhr::now();
-    nacktOk = nacktKunde.frage("F " + hz) == "RPRT 0\n" && nackt.pty().lesen(5).size() == 5;
+    nacktOk = setzen(nacktKunde, nackt.pty(), i);
     nacktSetzen.push_back(mikro(Uhr::now() - anfang));
   }
-  // rigctld's empty command back to back, as a server that is kept busy answers it.
+  // rigctld's empty command and the bare server's F back to back, as a
+  // server that is kept busy answers them: warm, without the wake-ups from
+  // idle. vfo's F cannot be taken so: a message sooner than one message
+  // time after the last waits for the line.
   pruefenOk = pruefenOk && rundreisen(referenz, "\\chk_vfo", "0\n", anzahl, pruefenDicht);
+  nacktOk = nacktOk && setzenDicht(nacktKunde, nackt.pty(), anzahl, nacktDicht);
 
   int fehlerVfo = 0, fehlerRef = 0;
   const double einmalVfo = einmalRigctl(vfoPort, prozesse, fehlerVfo);
@@ -160,8 +181,9 @@ int main(int argc, char* argv[]) {
   kill(rigctld, SIGTERM);
   waitpid(rigctld, nullptr, 0);
 
-  const Verteilung s = verteilung(setzen), l = verteilung(lesen), p = verteilung(pruefen),
+  const Verteilung s = verteilung(gesetzt), l = verteilung(lesen), p = verteilung(pruefen),
                    d = verteilung(pruefenDicht), b = verteilung(boden), n = verteilung(nacktSetzen);
+  const Verteilung nd = nacktOk ? verteilung(nacktDicht) : Verteilung{};
   std::printf("control port, one connection, %d commands each, taken in turns, each after a pause\n"
               "of one message time (vfo offscreen, pty as COM2)\n", anzahl);
   std::printf("  F <hz> to RPRT 0 and the message at the pty: p50 %.1f us, p99 %.1f us (%d of %d right)\n",
@@ -170,15 +192,18 @@ int main(int argc, char* argv[]) {
               lesenOk ? "" : " (WRONG ANSWER)");
   std::printf("  floor, rigctld -m 1 \\chk_vfo (no backend):  p50 %.1f us, p99 %.1f us%s\n", p.p50, p.p99,
               pruefenOk ? "" : " (WRONG ANSWER)");
-  std::printf("  the same back to back, without the pause:   p50 %.1f us, p99 %.1f us\n", d.p50, d.p99);
-  std::printf("  goal: F p50 <= \\chk_vfo p50 taken the same way: %s (%.2fx; %.2fx of the back-to-back one)\n",
-              s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50, s.p50 / d.p50);
+  std::printf("  goal: F p50 <= \\chk_vfo p50 taken the same way: %s (%.2fx)\n",
+              s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50);
   std::printf("  f p50 / \\chk_vfo p50: %.2fx\n", l.p50 / p.p50);
   std::printf("  the message's two writes alone to a pty: p50 %.1f us, p99 %.1f us; F p50 - f p50: %.1f us\n",
               b.p50, b.p99, s.p50 - l.p50);
   std::printf("  a bare server doing only F's reads and writes (poll, read, the two writes,\n"
               "  the answer): p50 %.1f us, p99 %.1f us = %.2fx of \\chk_vfo; vfo's F is %.2fx of it%s\n",
               n.p50, n.p99, n.p50 / p.p50, s.p50 / n.p50, nacktOk ? "" : " (WRONG ANSWER)");
+  std::printf("back to back, without the pause (vfo's F waits for the line then), %d commands each\n"
+              "  rigctld -m 1 \\chk_vfo: p50 %.1f us, p99 %.1f us; the bare server's F: p50 %.1f us,\n"
+              "  p99 %.1f us = %.2fx of it; vfo's F after the pause is %.2fx of that \\chk_vfo\n",
+              anzahl, d.p50, d.p99, nd.p50, nd.p99, nd.p50 / d.p50, s.p50 / d.p50);
   std::printf("one rigctl -m 2 process, F <hz>, median of %d\n", prozesse);
   std::printf("  against vfo: %.1f ms, against rigctld -m 1: %.1f ms (failed runs: %d, %d)\n", einmalVfo,
               einmalRef, fehlerVfo, fehlerRef);
