@@ -45,6 +45,27 @@ int verbinden(int port, const std::string& adresse) {
   return fd;
 }
 
+// A listening socket's line in /proc/net/tcp{,6}: "sl local:PORT remote st ..."
+// with the port in hex and the state 0A.
+bool lauschtJetzt(int port) {
+  for (const char* tabelle : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream datei(tabelle);
+    std::string zeile;
+    std::getline(datei, zeile);  // the header
+    while (std::getline(datei, zeile)) {
+      char lokal[64], fern[64];
+      unsigned zustand = 0;
+      if (std::sscanf(zeile.c_str(), "%*s %63s %63s %x", lokal, fern, &zustand) != 3) continue;
+      const char* doppelpunkt = std::strrchr(lokal, ':');
+      if (zustand == 0x0A && doppelpunkt != nullptr &&
+          std::strtol(doppelpunkt + 1, nullptr, 16) == port) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 TcpKunde::TcpKunde(int port, std::chrono::milliseconds frist, const std::string& adresse) {
@@ -129,31 +150,6 @@ int freierPort() {
   close(fd);
   return ntohs(a.sin_port);
 }
-
-namespace {
-
-// A listening socket's line in /proc/net/tcp{,6}: "sl local:PORT remote st ..."
-// with the port in hex and the state 0A.
-bool lauschtJetzt(int port) {
-  for (const char* tabelle : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-    std::ifstream datei(tabelle);
-    std::string zeile;
-    std::getline(datei, zeile);  // the header
-    while (std::getline(datei, zeile)) {
-      char lokal[64], fern[64];
-      unsigned zustand = 0;
-      if (std::sscanf(zeile.c_str(), "%*s %63s %63s %x", lokal, fern, &zustand) != 3) continue;
-      const char* doppelpunkt = std::strrchr(lokal, ':');
-      if (zustand == 0x0A && doppelpunkt != nullptr &&
-          std::strtol(doppelpunkt + 1, nullptr, 16) == port) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 bool lauschtBinnen(int port, std::chrono::milliseconds frist) {
   const auto ende = std::chrono::steady_clock::now() + frist;
