@@ -58,11 +58,7 @@ void RigctlVerbindung::lesen() {
   if (n < 0 && spaeter(errno)) return;
   // The client hung up (or the connection broke): what it sent before is
   // done, and answers still waiting go out if they can.
-  if (n <= 0) {
-    lesbar_.setEnabled(false);
-    if (ausstehend_.empty()) schliessen();
-    return;
-  }
+  if (n <= 0) return ausklingen();
   rest_.append(puffer.data(), static_cast<std::size_t>(n));
   std::size_t anfang = 0;
   for (std::size_t ende; !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
@@ -73,12 +69,8 @@ void RigctlVerbindung::lesen() {
     if (!schreiben(antwort)) return schliessen();
   }
   rest_.erase(0, anfang);
-  if (sitzung_.beenden) {
-    // The client said goodbye: it gets what is still owed, then the end.
-    lesbar_.setEnabled(false);
-    if (ausstehend_.empty()) schliessen();
-    return;
-  }
+  // The client said goodbye: it gets what is still owed, then the end.
+  if (sitzung_.beenden) return ausklingen();
   if (rest_.size() > kZeileMax) schliessen();
 }
 
@@ -102,6 +94,11 @@ void RigctlVerbindung::weiterSchreiben() {
   schreibbar_.setEnabled(false);
   // A client that hung up or said goodbye has had everything.
   if (!lesbar_.isEnabled()) schliessen();
+}
+
+void RigctlVerbindung::ausklingen() {
+  lesbar_.setEnabled(false);
+  if (ausstehend_.empty()) schliessen();
 }
 
 void RigctlVerbindung::schliessen() {

@@ -33,6 +33,8 @@ class RigctlVerbindung : public QObject {
   // Sends what the client can take now and keeps the rest; false when the
   // connection is to be closed.
   bool schreiben(std::string_view antwort);
+  // Reads no more; closes once the answers still owed are out.
+  void ausklingen();
   void schliessen();
 
   int socket_;

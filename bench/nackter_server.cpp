@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 #include "nachricht_schreiben.h"
 
 namespace {
@@ -44,19 +42,8 @@ namespace {
 }  // namespace
 
 NackterServer::NackterServer() {
-  const int lauscher = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t laenge = sizeof a;
-  if (bind(lauscher, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(lauscher, 1) != 0 ||
-      getsockname(lauscher, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
-    throw std::runtime_error("bare server: no port");
-  }
-  port_ = ntohs(a.sin_port);
   pid_ = fork();
-  if (pid_ == 0) bedienen(lauscher, pty_.slave());
-  close(lauscher);
+  if (pid_ == 0) bedienen(lauscher_.fd(), pty_.slave());
 }
 
 NackterServer::~NackterServer() {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include "tcp_kunde.h"
 #include "vfo_lauf.h"
 
 // The least a control port can do for F: a process of its own that waits in
@@ -17,12 +18,12 @@ class NackterServer {
   NackterServer(const NackterServer&) = delete;
   NackterServer& operator=(const NackterServer&) = delete;
 
-  int port() const { return port_; }
+  int port() const { return lauscher_.port(); }
   // Where the messages arrive.
   PtyPaar& pty() { return pty_; }
 
  private:
   PtyPaar pty_;
-  int port_ = 0;
+  Lauscher lauscher_;
   pid_t pid_ = -1;
 };

@@ -3,10 +3,7 @@
 // the control port switched on for good, the reference clock calibrated
 // both ways, English kept across a restart; and a run that does not use the
 // menu writes no vfo.conf.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,26 +44,6 @@ std::string ausgabe(const std::string& zeile) {
   pclose(rohr);
   return text;
 }
-
-// A port on 127.0.0.1 that another program listens on.
-class Belegt {
- public:
-  Belegt() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 1);
-    socklen_t laenge = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &laenge);
-    port = ntohs(a.sin_port);
-  }
-  ~Belegt() { close(fd_); }
-  int port = 0;
-
- private:
-  int fd_;
-};
 
 class Extras : public ProgrammTest {
  protected:
@@ -190,8 +167,8 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
   EXPECT_NE(text(conf()).find("sprache=en"), std::string::npos);
 
   auto o = mitFehlerausgabe();
-  const Belegt belegt;
-  o.argumente = {"--rigctld=" + std::to_string(belegt.port)};
+  const Lauscher belegt;
+  o.argumente = {"--rigctld=" + std::to_string(belegt.port())};
   VfoLauf vfo(ports, o);
   ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
   const Window w = x.fenster(vfo.pid(), kTitel);
@@ -208,7 +185,7 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
   x.taste(box, "Return");
   EXPECT_TRUE(ports[1].alles().empty());
   const std::string fehler = fehlerausgabe();
-  EXPECT_NE(fehler.find("vfo: rigctld port 127.0.0.1:" + std::to_string(belegt.port) +
+  EXPECT_NE(fehler.find("vfo: rigctld port 127.0.0.1:" + std::to_string(belegt.port()) +
                         " not available ("),
             std::string::npos)
       << fehler;
@@ -217,14 +194,14 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
 // A stored port that is no port, or is taken: the line --rigctld gives, and
 // the program runs on.
 TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
-  const Belegt belegt;
+  const Lauscher belegt;
   std::filesystem::create_directories(konfiguration.pfad() / "vfo");
   const std::pair<std::string, std::string> faelle[] = {
       {"abc",
        "vfo: rigctld-Port 127.0.0.1:abc nicht verfügbar (keine gültige Adresse); weiter "
        "ohne ihn\n"},
-      {std::to_string(belegt.port),
-       "vfo: rigctld-Port 127.0.0.1:" + std::to_string(belegt.port) + " nicht verfügbar ("},
+      {std::to_string(belegt.port()),
+       "vfo: rigctld-Port 127.0.0.1:" + std::to_string(belegt.port()) + " nicht verfügbar ("},
   };
   for (const auto& [port, zeile] : faelle) {
     SCOPED_TRACE(port);

@@ -2,10 +2,7 @@
 // The control port of the real program as station software meets it:
 // Hamlib's own clients and plain sockets against vfo --rigctld, the tuning
 // messages read from the pty that stands in for COM2.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,14 +223,8 @@ TEST_F(Fernsteuerung, ConnectionsBeyondTheLimitAreClosedCleanly) {
 // A port that is taken or an address that is not this machine's: one line on
 // standard error, and the program tunes as always.
 TEST_F(Fernsteuerung, UnusablePortLeavesTheProgramRunningWithoutIt) {
-  const int belegt = freierPort();
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(belegt));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  ASSERT_EQ(listen(fd, 1), 0);
+  const Lauscher lauscher;
+  const int belegt = lauscher.port();
 
   const std::pair<std::string, std::string> faelle[] = {
       {"--rigctld=" + std::to_string(belegt), "127.0.0.1:" + std::to_string(belegt)},
@@ -257,7 +248,6 @@ TEST_F(Fernsteuerung, UnusablePortLeavesTheProgramRunningWithoutIt) {
     EXPECT_EQ(meldung.find("vfo:"), meldung.rfind("vfo:")) << meldung;
     EXPECT_EQ(lauf.ende(200ms), std::nullopt);
   }
-  close(fd);
 }
 
 TEST_F(Fernsteuerung, AddressForms) {

@@ -136,20 +136,22 @@ bool TcpKunde::geschlossen(std::chrono::milliseconds frist) {
   }
 }
 
-int freierPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+Lauscher::Lauscher() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t laenge = sizeof a;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
-    close(fd);
-    throw std::runtime_error("no free port");
+  if (bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd_, 1) != 0 ||
+      getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
+    close(fd_);
+    throw std::runtime_error("no port to listen on");
   }
-  close(fd);
-  return ntohs(a.sin_port);
+  port_ = ntohs(a.sin_port);
 }
+
+Lauscher::~Lauscher() { close(fd_); }
+
+int freierPort() { return Lauscher().port(); }
 
 bool lauschtBinnen(int port, std::chrono::milliseconds frist) {
   const auto ende = std::chrono::steady_clock::now() + frist;

@@ -30,6 +30,23 @@ class TcpKunde {
   std::string gelesen_;
 };
 
+// A socket listening on 127.0.0.1 on a port the system picks; the port is
+// taken for as long as it lives.
+class Lauscher {
+ public:
+  Lauscher();
+  ~Lauscher();
+  Lauscher(const Lauscher&) = delete;
+  Lauscher& operator=(const Lauscher&) = delete;
+
+  int fd() const { return fd_; }
+  int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
 // A port on 127.0.0.1 that no one listens on right now.
 int freierPort();
 
