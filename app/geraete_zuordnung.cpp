@@ -24,10 +24,10 @@ void zuordnungAnwenden() {
   // Most starts find none; that costs one look, not a working copy.
   if (!QFileInfo::exists(zuordnungsDatei())) return;
   SichereEinstellungen datei(zuordnungsDatei());
-  if (!datei.nichtGelesen().isEmpty()) {
+  if (!datei.nichtGelesen().leer()) {
     std::fputs(qPrintable(QCoreApplication::translate(
                               "Zuordnung", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Zuordnung")
-                              .arg(zuordnungsDatei(), datei.nichtGelesen()) +
+                              .arg(zuordnungsDatei(), QString::fromStdString(datei.nichtGelesen().wortlaut())) +
                           u'\n'),
                stderr);
     return;

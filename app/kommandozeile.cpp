@@ -81,8 +81,8 @@ void fehler(const QString& text) {
 std::optional<Sprache> spracheImAufruf(const QStringList& worte) {
   for (qsizetype i = 1; i < worte.size(); ++i) {
     for (const QLatin1String name : {QLatin1String("--language"), QLatin1String("-language")}) {
-      if (worte[i] == name && i + 1 < worte.size()) return spracheAusKuerzel(worte[i + 1]);
-      if (worte[i].startsWith(name + u'=')) return spracheAusKuerzel(worte[i].mid(name.size() + 1));
+      if (worte[i] == name && i + 1 < worte.size()) return spracheAusKuerzel(worte[i + 1].toStdString());
+      if (worte[i].startsWith(name + u'=')) return spracheAusKuerzel(worte[i].mid(name.size() + 1).toStdString());
     }
   }
   return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   int anzahl = argc;
   QCoreApplication kern(anzahl, argumente.data());
   aufruf.sprache = spracheImAufruf(QCoreApplication::arguments()).value_or(aufruf.sprache);
-  spracheSetzen(aufruf.sprache);
+  oberflaechenSprache(aufruf.sprache);
   ParserTexte texte;
   if (aufruf.sprache == Sprache::deutsch) QCoreApplication::installTranslator(&texte);
 
@@ -159,7 +159,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     fehler(Kommandozeile::tr("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     return 2;
   }
-  if (parser.isSet(sprache) && !spracheAusKuerzel(parser.value(sprache))) {
+  if (parser.isSet(sprache) && !spracheAusKuerzel(parser.value(sprache).toStdString())) {
     fehler(Kommandozeile::tr("--language \"%1\": erwartet de oder en").arg(parser.value(sprache)));
     return 2;
   }

@@ -16,7 +16,6 @@
 #include "app/steuerport_bedienung.h"
 #include "app/vorlieben.h"
 #include "serial/serial_port.h"
-#include "ui/kerntexte.h"
 #include "ui/sprache.h"
 #include "ui/spaete_symbole.h"
 #include "ui/tform1.h"
@@ -35,11 +34,11 @@ void ohneAnzeige(QtMsgType typ, const QMessageLogContext&, const QString& text) 
     anlaufMeldungen << text;
     return;
   }
-  std::fputs(qPrintable(uebersetzt("main", QT_TRANSLATE_NOOP("main",
-                                                             "vfo: keine Anzeige gefunden: aus "
-                                                             "einer Desktop-Sitzung starten oder "
-                                                             "QT_QPA_PLATFORM setzen")) +
-                        u'\n'),
+  std::fputs((uebersetzt(VFO_TEXT("main",
+                                   "vfo: keine Anzeige gefunden: aus einer Desktop-Sitzung "
+                                   "starten oder QT_QPA_PLATFORM setzen")) +
+              '\n')
+                 .c_str(),
              stderr);
   std::_Exit(1);
 }
@@ -50,14 +49,14 @@ int main(int argc, char* argv[]) {
   // vfo.conf first: its language holds for the help as well.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
-  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache).value_or(Sprache::deutsch);
+  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache.toStdString()).value_or(Sprache::deutsch);
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
   eigeneEreignisschleife();
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
-  spracheSetzen(aufruf.sprache);
+  oberflaechenSprache(aufruf.sprache);
   QApplication::setStyle(new SpaeteSymbole);
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
@@ -76,10 +75,10 @@ int main(int argc, char* argv[]) {
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
   Steuerport steuerport(geraet);
-  if (!vorlieben.nichtGelesen.isEmpty()) {
+  if (!vorlieben.nichtGelesen.leer()) {
     std::fputs(qPrintable(QCoreApplication::translate(
                               "main", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Einstellungen")
-                              .arg(vorliebenDatei(), kernText(vorlieben.nichtGelesen)) +
+                              .arg(vorliebenDatei(), QString::fromStdString(vorlieben.nichtGelesen.wortlaut())) +
                           u'\n'),
                stderr);
   }

@@ -11,7 +11,6 @@
 #include "serial/sendeleitung.h"
 #include "ui/geraete_liste.h"
 #include "ui/geraete_wahl.h"
-#include "ui/kerntexte.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/tform1.h"
@@ -19,9 +18,9 @@
 namespace {
 
 void zeigen(TForm1& form, const Sendeleitung::Zustand& s, bool melden) {
-  const QString text = QString::fromStdString(portMeldung(s.portIndex, s.pfad, s.grund));
+  const Meldung text = portMeldung(s.portIndex, s.pfad, s.grund);
   form.PortAnzeige->zeigen(s.grund == PortGrund::offen, text);
-  if (melden) std::fprintf(stderr, "vfo: %s\n", qPrintable(kernText(text)));
+  if (melden) std::fprintf(stderr, "vfo: %s\n", text.wortlaut().c_str());
 }
 
 void wahl(TForm1& form, Sendeleitung& port) {

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include "settings/ea_fehler.h"
-#include "ui/kerntexte.h"
 
 namespace {
 
@@ -15,9 +14,9 @@ namespace {
 // makes fresh; nobody else can put anything there.
 QString kopiePfad(const QTemporaryDir& ordner) { return ordner.filePath(QStringLiteral("kopie.ini")); }
 
-QString ohneKopie() {
-  return QCoreApplication::translate("SichereEinstellungen", "keine Zwischenkopie in %1 möglich")
-      .arg(QDir::tempPath());
+Meldung ohneKopie() {
+  return {VFO_TEXT("SichereEinstellungen", "keine Zwischenkopie in %1 möglich"),
+          {Meldung::woertlich(QDir::tempPath().toStdString())}};
 }
 
 }  // namespace
@@ -31,22 +30,22 @@ SichereEinstellungen::SichereEinstellungen(const QString& datei)
       kopie.write(inhalt.data(), static_cast<qint64>(inhalt.size())) !=
           static_cast<qint64>(inhalt.size()) ||
       !kopie.flush()) {
-    ohneKopie_ = ohneKopie();
+    ohneKopie_ = true;
   }
   werte_ = std::make_unique<QSettings>(kopiePfad(kopieOrdner_), QSettings::IniFormat);
 }
 
-QString SichereEinstellungen::nichtGelesen() const {
-  if (!datei_.nichtGelesen().empty()) return kernText(QString::fromStdString(datei_.nichtGelesen()));
-  return ohneKopie_;
+Meldung SichereEinstellungen::nichtGelesen() const {
+  if (!datei_.nichtGelesen().leer()) return datei_.nichtGelesen();
+  return ohneKopie_ ? ohneKopie() : Meldung();
 }
 
 QString SichereEinstellungen::speichern() {
-  if (!ohneKopie_.isEmpty()) return ohneKopie_;
+  if (ohneKopie_) return QString::fromStdString(ohneKopie().wortlaut());
   werte_->sync();
   QFile kopie(kopiePfad(kopieOrdner_));
   if (werte_->status() != QSettings::NoError || !kopie.open(QIODevice::ReadOnly)) {
-    return ohneKopie();
+    return QString::fromStdString(ohneKopie().wortlaut());
   }
   const QByteArray inhalt = kopie.readAll();
   const QString pfad = QFile::decodeName(QByteArray::fromStdString(datei_.name()));
@@ -54,7 +53,7 @@ QString SichereEinstellungen::speichern() {
     QDir().mkpath(QFileInfo(pfad).path());
     datei_.speichern({inhalt.constData(), static_cast<std::size_t>(inhalt.size())});
   } catch (const EAFehler& e) {
-    return kernText(QString::fromStdString(e.what()));
+    return QString::fromStdString(e.meldung().wortlaut());
   }
   return QString();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "settings/sichere_datei.h"
+#include "texte/meldung.h"
 
 // QSettings in INI format for a file of the program's beside vfo.cfg
 // (ports.ini, ...), without Qt ever opening that file: Qt would wait on a
@@ -30,7 +31,7 @@ class SichereEinstellungen {
   // Empty when the file was read whole or is not there; otherwise why it was
   // not read (or why there is no private copy of it). Such a file is never
   // replaced.
-  QString nichtGelesen() const;
+  Meldung nichtGelesen() const;
 
   // Puts what werte() holds into the file, creating its folder if need be.
   // Returns why it failed, else an empty text; the file is then as it was.
@@ -39,6 +40,6 @@ class SichereEinstellungen {
  private:
   SichereDatei datei_;
   QTemporaryDir kopieOrdner_;
-  QString ohneKopie_;  // why there is no private copy, if there is none
+  bool ohneKopie_ = false;  // there is no private copy
   std::unique_ptr<QSettings> werte_;
 };

@@ -11,9 +11,9 @@
 namespace {
 
 void waehlen(Sprache sprache) {
-  spracheSetzen(sprache);
+  oberflaechenSprache(sprache);
   Vorlieben v = vorliebenLesen();
-  v.sprache = kuerzel(sprache);
+  v.sprache = QString::fromLatin1(kuerzel(sprache));
   const QString fehler = vorliebenSpeichern(v);
   if (!fehler.isEmpty()) throw std::runtime_error(fehler.toStdString());
 }

@@ -18,7 +18,7 @@ Vorlieben vorliebenLesen() {
   if (!QFileInfo::exists(vorliebenDatei())) return v;
   SichereEinstellungen datei(vorliebenDatei());
   v.nichtGelesen = datei.nichtGelesen();
-  if (!v.nichtGelesen.isEmpty()) return v;
+  if (!v.nichtGelesen.leer()) return v;
   QSettings& d = datei.werte();
   v.steuerport = d.value(QStringLiteral("Steuerport/an"), v.steuerport).toBool();
   v.adresse = d.value(QStringLiteral("Steuerport/adresse"), v.adresse).toString();

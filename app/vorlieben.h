@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "texte/meldung.h"
+
 // What the operator chose in the "E&xtras" menu, kept for them in
 // $XDG_CONFIG_HOME/vfo/vfo.conf (~/.config/vfo/ without it; on Windows the
 // user's configuration folder), never in vfo.cfg. Read and written under
@@ -13,7 +15,7 @@ struct Vorlieben {
   QString adresse = QStringLiteral("127.0.0.1");
   QString port = QStringLiteral("4532");  // as stored; checked when used
   QString sprache;                        // "de", "en"; empty: German
-  QString nichtGelesen;  // why the file was there but not read; the defaults then hold
+  Meldung nichtGelesen;  // why the file was there but not read; the defaults then hold
 };
 
 QString vorliebenDatei();

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
 
   // A file not read completely is never replaced.
-  pruefen(cfg.nichtGelesen().empty() == lesung.vollstaendig,
+  pruefen(cfg.nichtGelesen().leer() == lesung.vollstaendig,
           "the file counts as read exactly when nothing was over a bound");
   if (!lesung.vollstaendig) {
     bool abgelehnt = false;

@@ -3,30 +3,35 @@
 
 namespace {
 
-const char* warum(PortGrund grund) {
+Text warum(PortGrund grund) {
   switch (grund) {
-    case PortGrund::offen: return "";
-    case PortGrund::keinerGewaehlt: return "";
-    case PortGrund::keinGeraet: return "kein solches Gerät";
+    case PortGrund::offen:
+    case PortGrund::keinerGewaehlt:
+    case PortGrund::anderer: break;
+    case PortGrund::keinGeraet: return VFO_TEXT("Kern", "kein solches Gerät");
     case PortGrund::erwartet:
-      return "kein solches Gerät; wird geöffnet, sobald es angesteckt ist";
+      return VFO_TEXT("Kern", "kein solches Gerät; wird geöffnet, sobald es angesteckt ist");
     case PortGrund::keineBerechtigung:
-      return "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" aufnehmen, "
-             "dann neu anmelden)";
-    case PortGrund::belegt: return "von einem anderen Programm belegt";
-    case PortGrund::keinTerminal: return "keine serielle Schnittstelle";
+      return VFO_TEXT("Kern",
+                      "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" aufnehmen, "
+                      "dann neu anmelden)");
+    case PortGrund::belegt: return VFO_TEXT("Kern", "von einem anderen Programm belegt");
+    case PortGrund::keinTerminal: return VFO_TEXT("Kern", "keine serielle Schnittstelle");
     case PortGrund::antwortetNicht:
-      return "antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät zurück ist";
-    case PortGrund::anderer: return "lässt sich nicht öffnen";
+      return VFO_TEXT("Kern",
+                      "antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät zurück ist");
   }
-  return "";
+  return VFO_TEXT("Kern", "lässt sich nicht öffnen");
 }
 
 }  // namespace
 
-std::string portMeldung(int portIndex, const std::string& pfad, PortGrund grund) {
-  if (grund == PortGrund::keinerGewaehlt) return "Kein Port gewählt";
-  const std::string port = "COM" + std::to_string(portIndex + 1) + " (" + pfad + ")";
-  if (grund == PortGrund::offen) return port + " ist offen";
-  return port + " ist nicht offen: " + warum(grund);
+Meldung portMeldung(int portIndex, const std::string& pfad, PortGrund grund) {
+  if (grund == PortGrund::keinerGewaehlt) return VFO_TEXT("Kern", "Kein Port gewählt");
+  const Meldung nummer = Meldung::zahl(portIndex + 1);
+  if (grund == PortGrund::offen) {
+    return {VFO_TEXT("Kern", "COM%1 (%2) ist offen"), {nummer, Meldung::woertlich(pfad)}};
+  }
+  return {VFO_TEXT("Kern", "COM%1 (%2) ist nicht offen: %3"),
+          {nummer, Meldung::woertlich(pfad), warum(grund)}};
 }

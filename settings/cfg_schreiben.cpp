@@ -37,7 +37,7 @@ std::string cfgInhalt(const CfgWerte& werte) {
 
 void cfgSchreiben(TextDatei& datei, const std::string& inhalt) {
   // Values the program never read must not take the place of the file's.
-  if (!datei.nichtGelesen().empty()) throw EAFehler::nichtGelesen(datei.nichtGelesen());
+  if (!datei.nichtGelesen().leer()) throw EAFehler::nichtGelesen(datei.nichtGelesen());
   datei.schliessen();
   dateiErsetzen(datei.name(), inhalt);
 }

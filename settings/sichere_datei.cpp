@@ -16,10 +16,10 @@ SichereDatei::SichereDatei(std::string name) : name_(std::move(name)) {}
 
 void SichereDatei::lesen() {
   inhalt_.clear();
-  nichtGelesen_.clear();
+  nichtGelesen_ = Meldung();
   DateiHandle handle;
   if (const auto fehler = dateiOeffnenLesen(name_, handle)) {
-    if (fehler->code() != kFehlt) nichtGelesen_ = fehler->what();
+    if (fehler->code() != kFehlt) nichtGelesen_ = fehler->meldung();
     return;
   }
   // One byte beyond the bound shows whether the file goes on there; memory
@@ -31,14 +31,14 @@ void SichereDatei::lesen() {
       if (n == 0) return;
       inhalt_.append(block, n);
     }
-    nichtGelesen_ = std::string(kDateiZuGross);
+    nichtGelesen_ = kDateiZuGross;
   } catch (const EAFehler& e) {
-    nichtGelesen_ = e.what();
+    nichtGelesen_ = e.meldung();
   }
   inhalt_.clear();
 }
 
 void SichereDatei::speichern(std::string_view neu) {
-  if (!nichtGelesen_.empty()) throw EAFehler::nichtGelesen(name_, nichtGelesen_);
+  if (!nichtGelesen_.leer()) throw EAFehler::nichtGelesen(name_, nichtGelesen_);
   dateiErsetzen(name_, neu);
 }

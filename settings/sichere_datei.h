@@ -29,7 +29,7 @@ class SichereDatei {
   const std::string& inhalt() const noexcept { return inhalt_; }
   // Empty while the last lesen() read the whole file or found none;
   // otherwise why not, as a message of EAFehler.
-  const std::string& nichtGelesen() const noexcept { return nichtGelesen_; }
+  const Meldung& nichtGelesen() const noexcept { return nichtGelesen_; }
 
   // Replaces the file's content with neu. Raises EAFehler when it could not,
   // and refuses a file the last lesen() did not read completely; the file is
@@ -39,5 +39,5 @@ class SichereDatei {
  private:
   std::string name_;
   std::string inhalt_;
-  std::string nichtGelesen_;
+  Meldung nichtGelesen_;
 };

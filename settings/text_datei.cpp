@@ -19,7 +19,7 @@ constexpr int kFehlt = 2;        // the code of a file that is not there
 void TextDatei::zuweisen(std::string name) {
   schliessen();
   name_ = std::move(name);
-  nichtGelesen_.clear();
+  nichtGelesen_ = Meldung();
 }
 
 int TextDatei::oeffnenLesen() {
@@ -28,10 +28,10 @@ int TextDatei::oeffnenLesen() {
   gelesen_ = 0;
   ende_ = false;
   abgeschnitten_ = false;
-  nichtGelesen_.clear();
+  nichtGelesen_ = Meldung();
   const auto fehler = dateiOeffnenLesen(name_, handle_);
   if (!fehler) return 0;
-  if (fehler->code() != kFehlt) vermerken(fehler->what());
+  if (fehler->code() != kFehlt) vermerken(fehler->meldung());
   return fehler->code();
 }
 
@@ -54,10 +54,10 @@ std::optional<std::string> TextDatei::zeileLesen() {
       }
     }
   } catch (const EAFehler& e) {
-    vermerken(e.what());
+    vermerken(e.meldung());
     throw;
   }
-  if (zuLang) vermerken(std::string(kZeileZuLang));
+  if (zuLang) vermerken(kZeileZuLang);
   if (zuLang || (abgeschnitten_ && !zuEnde)) return std::nullopt;
   return zeile;
 }
@@ -85,12 +85,12 @@ void TextDatei::nachlesen() {
     neu = neu.substr(0, kDateiGrenze - anfang);
     ende_ = true;
     abgeschnitten_ = true;
-    vermerken(std::string(kDateiZuGross));
+    vermerken(kDateiZuGross);
   }
   puffer_.assign(neu);
   position_ = 0;
 }
 
-void TextDatei::vermerken(std::string grund) {
-  if (nichtGelesen_.empty()) nichtGelesen_ = std::move(grund);
+void TextDatei::vermerken(Meldung grund) {
+  if (nichtGelesen_.leer()) nichtGelesen_ = std::move(grund);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "datei_handle.h"
+#include "texte/meldung.h"
 
 // The text-file variable of the settings file: bound to a name, opened for
 // reading, read line by line.
@@ -38,7 +39,7 @@ class TextDatei {
 
   // Empty while everything asked of the file since it was opened was read;
   // otherwise why not (the first reason), as a message of EAFehler.
-  const std::string& nichtGelesen() const noexcept { return nichtGelesen_; }
+  const Meldung& nichtGelesen() const noexcept { return nichtGelesen_; }
 
   // Closes the reading handle, if open. What was noted stays.
   void schliessen() noexcept;
@@ -48,7 +49,7 @@ class TextDatei {
   // when the buffer is used up.
   int zeichen();
   void nachlesen();
-  void vermerken(std::string grund);
+  void vermerken(Meldung grund);
 
   std::string name_;
   DateiHandle handle_;
@@ -57,5 +58,5 @@ class TextDatei {
   std::size_t gelesen_ = 0;  // bytes read from the file so far
   bool ende_ = false;
   bool abgeschnitten_ = false;  // the file goes on beyond kDateiGrenze
-  std::string nichtGelesen_;
+  Meldung nichtGelesen_;
 };

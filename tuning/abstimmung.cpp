@@ -97,8 +97,9 @@ void Abstimmung::bandUebernehmen() {
 }
 
 void Abstimmung::frequenzEingeben() {
-  const std::string text = fenster_.eingabe(
-      "Frequenz", "Frequenz in Hz eingeben!", std::to_string(z_.Frequenz));
+  const std::string text =
+      fenster_.eingabe(VFO_TEXT("Kern", "Frequenz"), VFO_TEXT("Kern", "Frequenz in Hz eingeben!"),
+                       std::to_string(z_.Frequenz));
   skalaSetzen(strToInt(text));
 }
 
@@ -124,7 +125,8 @@ void Abstimmung::taktSetzen(std::int32_t takt) {
 
 void Abstimmung::zfEingeben() {
   const std::string text =
-      fenster_.eingabe("Zwischenfrequenz", "Zwischenfrequenz in Hz eingeben!",
+      fenster_.eingabe(VFO_TEXT("Kern", "Zwischenfrequenz"),
+                       VFO_TEXT("Kern", "Zwischenfrequenz in Hz eingeben!"),
                        std::to_string(z_.Zwischenfrequenz));
   z_.Zwischenfrequenz = strToInt(text);
   fenster_.zfKnopfTextSetzen(zfKnopfText(z_.Zwischenfrequenz));

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "texte/meldung.h"
 #include "tuning/abstimmwort.h"
 
-// The texts of the over-limit message and the caption of the error display.
-inline constexpr char kUeberGrenzeTitel[] = "Fehler";
-inline constexpr char kUeberGrenzeText[] =
-    "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert";
+// The texts of the over-limit message and the caption of the error display,
+// which is the program's name in every language.
+inline constexpr Text kUeberGrenzeTitel = VFO_TEXT("Kern", "Fehler");
+inline constexpr Text kUeberGrenzeText =
+    VFO_TEXT("Kern", "Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert");
 inline constexpr char kFehlerTitel[] = "Vfo";
 
 // The window's selection groups.
@@ -25,7 +27,7 @@ class Bedienfeld {
   // the window may form them only when it draws them.
   virtual void skalaZeigen(std::int32_t frequenz) = 0;
   virtual void vfoZeigen(std::int32_t vfoFrequenz) = 0;
-  virtual void zfKnopfTextSetzen(const std::string& text) = 0; // IF button
+  virtual void zfKnopfTextSetzen(const Meldung& text) = 0;     // IF button
   virtual void titelSetzen(const std::string& text) = 0;       // window title
   // Marks the selected item of a group, none for -1; runs no command.
   virtual void auswahlZeigen(Gruppe gruppe, int index) = 0;
@@ -35,7 +37,7 @@ class Bedienfeld {
   // The modal over-limit message; returns when it is closed.
   virtual void ueberGrenzeMelden() = 0;
   // The modal number-entry dialog: the edited text on OK, else the default.
-  virtual std::string eingabe(const std::string& titel, const std::string& frage,
+  virtual std::string eingabe(const Text& titel, const Text& frage,
                               const std::string& vorgabe) = 0;
 
  protected:

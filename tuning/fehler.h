@@ -1,29 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "texte/fehler.h"
 
 // Errors that end the running command. The window shows their message in its
 // default error display and then goes on taking input.
 
 // A text the number entry does not accept.
-class EKonvertierung : public std::runtime_error {
+class EKonvertierung : public Fehler {
  public:
   explicit EKonvertierung(const std::string& text)
-      : std::runtime_error("'" + text + "' ist kein gültiger Integerwert") {}
+      : Fehler(Meldung(VFO_TEXT("Kern", "'%1' ist kein gültiger Integerwert"),
+                       {Meldung::woertlich(text)})) {}
 };
 
 // The tuning word cannot be formed for a clock of 0 Hz.
-class EGleitkommaDivision : public std::runtime_error {
+class EGleitkommaDivision : public Fehler {
  public:
-  EGleitkommaDivision() : std::runtime_error("Gleitkommadivision durch Null") {}
+  EGleitkommaDivision() : Fehler(VFO_TEXT("Kern", "Gleitkommadivision durch Null")) {}
 };
-
-// An error's message as the error display shows it: a full stop is added when
-// the last character sorts after ".", so "fertig!" stays as it is. In UTF-8
-// the last byte of every character beyond ASCII sorts after "." too.
-inline std::string mitSchlusspunkt(const std::string& meldung) {
-  if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > '.') return meldung + '.';
-  return meldung;
-}

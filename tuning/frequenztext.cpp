@@ -38,6 +38,6 @@ std::string skalaText(std::int32_t frequenz) { return gruppiert("", frequenz, " 
 
 std::string vfoText(std::int32_t vfoFrequenz) { return gruppiert("VFO = ", vfoFrequenz, " Hz"); }
 
-std::string zfKnopfText(std::int32_t zwischenfrequenz) {
-  return gruppiert("&ZF = ", zwischenfrequenz, " Hz");
+Meldung zfKnopfText(std::int32_t zwischenfrequenz) {
+  return {VFO_TEXT("Kern", "&ZF = %1 Hz"), {Meldung::woertlich(inttostrdez(zwischenfrequenz))}};
 }

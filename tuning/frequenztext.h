@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texte/meldung.h"
+
 // Decimal digits with "." before the last three and, for more than six
 // digits, before the last seven; never a third separator (1234.567.890).
 // A negative value gets its sign in front of the grouped digits.
@@ -12,4 +14,4 @@ std::string inttostrdez(std::int32_t wert);
 // The three texts the window shows.
 std::string skalaText(std::int32_t frequenz);         // "14.000.000 Hz"
 std::string vfoText(std::int32_t vfoFrequenz);        // "VFO = 5.000.000 Hz"
-std::string zfKnopfText(std::int32_t zwischenfrequenz);  // "&ZF = 9.000.000 Hz"
+Meldung zfKnopfText(std::int32_t zwischenfrequenz);    // "&ZF = 9.000.000 Hz"

@@ -4,13 +4,13 @@
 #include <QString>
 #include <exception>
 
-#include "ui/kerntexte.h"
+#include "texte/fehler.h"
 #include "ui/meldungen.h"
 
 void imFehlerrahmen(QWidget* fenster, const std::function<void()>& befehl) {
   try {
     befehl();
   } catch (const std::exception& e) {
-    fehlerAnzeigen(fenster, kernText(QString::fromUtf8(e.what())));
+    fehlerAnzeigen(fenster, QString::fromStdString(fehlerText(e)));
   }
 }

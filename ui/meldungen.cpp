@@ -5,7 +5,6 @@
 
 #include "tuning/bedienfeld.h"
 #include "tuning/fehler.h"
-#include "ui/kerntexte.h"
 
 namespace {
 
@@ -17,8 +16,8 @@ void zeigen(QWidget* fenster, QMessageBox::Icon symbol, const QString& titel, co
 }  // namespace
 
 void ueberGrenzeMelden(QWidget* fenster) {
-  zeigen(fenster, QMessageBox::NoIcon, kernText(QString::fromUtf8(kUeberGrenzeTitel)),
-         kernText(QString::fromUtf8(kUeberGrenzeText)));
+  zeigen(fenster, QMessageBox::NoIcon, QString::fromStdString(uebersetzt(kUeberGrenzeTitel)),
+         QString::fromStdString(uebersetzt(kUeberGrenzeText)));
 }
 
 // The caption is given here rather than taken from the application's display

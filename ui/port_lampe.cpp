@@ -4,14 +4,13 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "ui/kerntexte.h"
 
 PortLampe::PortLampe(QWidget* parent) : QWidget(parent) {
   setFixedSize(9, 9);
   hide();  // until start-up knows how the port stands
 }
 
-void PortLampe::zeigen(bool offen, const QString& text) {
+void PortLampe::zeigen(bool offen, const Meldung& text) {
   offen_ = offen;
   text_ = text;
   beschreiben();
@@ -20,12 +19,12 @@ void PortLampe::zeigen(bool offen, const QString& text) {
 }
 
 void PortLampe::beschreiben() {
-  setToolTip(kernText(text_));
+  setToolTip(QString::fromStdString(text_.wortlaut()));
   setAccessibleDescription(toolTip());
 }
 
 void PortLampe::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange && !text_.isEmpty()) beschreiben();
+  if (event->type() == QEvent::LanguageChange && !text_.leer()) beschreiben();
   QWidget::changeEvent(event);
 }
 

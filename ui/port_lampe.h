@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "texte/meldung.h"
+
 // The small lamp beside the Port group's caption: filled green while the
 // port is open, a red ring while it is not. Its tooltip says why.
 class PortLampe : public QWidget {
@@ -13,7 +15,7 @@ class PortLampe : public QWidget {
 
   bool offen() const { return offen_; }
   // text: the core's port message, shown in the chosen language.
-  void zeigen(bool offen, const QString& text);
+  void zeigen(bool offen, const Meldung& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,5 +25,5 @@ class PortLampe : public QWidget {
   void beschreiben();
 
   bool offen_ = false;
-  QString text_;
+  Meldung text_;
 };

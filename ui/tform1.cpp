@@ -26,7 +26,6 @@
 #include "ui/bildtakt.h"
 #include "ui/eingabedialog.h"
 #include "ui/fehlerrahmen.h"
-#include "ui/kerntexte.h"
 #include "ui/meldungen.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
@@ -87,10 +86,6 @@ RadioGruppe* gruppe(const QStringList& eintraege, QWidget* parent, int x, int y,
 }
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
-
-// The core's own text behind a control, kept to show it again in another
-// language.
-constexpr char kKernText[] = "kernText";
 
 }  // namespace
 
@@ -244,8 +239,7 @@ void TForm1::texteSetzen() {
   Button3->setText(tr("&Frequenzeingabe"));
   RadioGroup3->setTitle(tr("Port"));
   Button4->setText(tr("&Quitt"));
-  const QString zfKnopf = Button5->property(kKernText).toString();
-  Button5->setText(zfKnopf.isEmpty() ? tr("&Zwischenfrequenz") : kernText(zfKnopf));
+  Button5->setText(zfKnopf_.leer() ? tr("&Zwischenfrequenz") : qt(zfKnopf_.wortlaut()));
   CheckBox1->setText(tr("ZF-&Wert einrechnen"));
   RadioGroup4->setTitle(tr("Baudrate"));
   lampeSetzen();
@@ -403,9 +397,9 @@ void TForm1::skalaZeigen(std::int32_t frequenz) { Label1->setText(skalaText, fre
 
 void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { Label2->setText(vfoText, vfoFrequenz); }
 
-void TForm1::zfKnopfTextSetzen(const std::string& text) {
-  Button5->setProperty(kKernText, qt(text));
-  Button5->setText(kernText(qt(text)));
+void TForm1::zfKnopfTextSetzen(const Meldung& text) {
+  zfKnopf_ = text;
+  Button5->setText(qt(text.wortlaut()));
 }
 
 void TForm1::titelSetzen(const std::string& text) { setWindowTitle(qt(text)); }
@@ -418,7 +412,6 @@ void TForm1::zfSchalterZeigen(bool an) { CheckBox1->setChecked(an); }
 
 void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(this); }
 
-std::string TForm1::eingabe(const std::string& titel, const std::string& frage,
-                            const std::string& vorgabe) {
-  return InputBox(kernText(qt(titel)), kernText(qt(frage)), qt(vorgabe), this).toStdString();
+std::string TForm1::eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) {
+  return InputBox(qt(uebersetzt(titel)), qt(uebersetzt(frage)), qt(vorgabe), this).toStdString();
 }

@@ -6,7 +6,8 @@
 #include "unicode.h"
 
 void ueberGrenzeMelden(HWND fenster) {
-  MessageBoxW(fenster, breit(kUeberGrenzeText).c_str(), breit(kUeberGrenzeTitel).c_str(), MB_OK);
+  MessageBoxW(fenster, breit(uebersetzt(kUeberGrenzeText)).c_str(),
+              breit(uebersetzt(kUeberGrenzeTitel)).c_str(), MB_OK);
 }
 
 void fehlerAnzeigen(HWND fenster, const std::string& meldung) {

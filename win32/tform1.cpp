@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "befehle.h"
+#include "texte/fehler.h"
 #include "eingabedialog.h"
 #include "meldungen.h"
 #include "tuning/frequenztext.h"
@@ -317,7 +318,7 @@ void TForm1::befehl(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    fehlerAnzeigen(form_, e.what());
+    fehlerAnzeigen(form_, fehlerText(e));
   }
 }
 
@@ -419,7 +420,7 @@ void TForm1::skalaZeigen(std::int32_t frequenz) { beschriftungSetzen(Label1, ska
 
 void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
 
-void TForm1::zfKnopfTextSetzen(const std::string& text) { SetWindowTextW(Button5, breit(text).c_str()); }
+void TForm1::zfKnopfTextSetzen(const Meldung& text) { SetWindowTextW(Button5, breit(text.wortlaut()).c_str()); }
 
 void TForm1::titelSetzen(const std::string& text) { SetWindowTextW(form_, breit(text).c_str()); }
 
@@ -447,7 +448,6 @@ void TForm1::zfSchalterZeigen(bool an) {
 
 void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(form_); }
 
-std::string TForm1::eingabe(const std::string& titel, const std::string& frage,
-                            const std::string& vorgabe) {
-  return schmal(InputBox(form_, breit(titel), breit(frage), breit(vorgabe)));
+std::string TForm1::eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) {
+  return schmal(InputBox(form_, breit(uebersetzt(titel)), breit(uebersetzt(frage)), breit(vorgabe)));
 }

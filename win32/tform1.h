@@ -54,14 +54,13 @@ class TForm1 final : public Bedienfeld {
   // Bedienfeld
   void skalaZeigen(std::int32_t frequenz) override;
   void vfoZeigen(std::int32_t vfoFrequenz) override;
-  void zfKnopfTextSetzen(const std::string& text) override;
+  void zfKnopfTextSetzen(const Meldung& text) override;
   void titelSetzen(const std::string& text) override;
   void auswahlZeigen(Gruppe gruppe, int index) override;
   void gruppeFreigeben(Gruppe gruppe) override;
   void zfSchalterZeigen(bool an) override;
   void ueberGrenzeMelden() override;
-  std::string eingabe(const std::string& titel, const std::string& frage,
-                      const std::string& vorgabe) override;
+  std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
 
   // Controls and menu, by their designer names.
   HWND GroupBox1 = nullptr;

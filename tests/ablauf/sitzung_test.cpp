@@ -25,13 +25,13 @@ class Notizfenster final : public Bedienfeld {
  public:
   void skalaZeigen(std::int32_t frequenz) override { skala = skalaText(frequenz); }
   void vfoZeigen(std::int32_t vfoFrequenz) override { vfo = vfoText(vfoFrequenz); }
-  void zfKnopfTextSetzen(const std::string& t) override { zfKnopf = t; }
+  void zfKnopfTextSetzen(const Meldung& t) override { zfKnopf = t.in(Sprache::deutsch); }
   void titelSetzen(const std::string& t) override { titel = t; }
   void auswahlZeigen(Gruppe g, int index) override { auswahl[g] = index; }
   void gruppeFreigeben(Gruppe g) override { frei.push_back(g); }
   void zfSchalterZeigen(bool an) override { zfHaken = an; }
   void ueberGrenzeMelden() override { ++meldungen; }
-  std::string eingabe(const std::string&, const std::string&, const std::string& v) override {
+  std::string eingabe(const Text&, const Text&, const std::string& v) override {
     return v;
   }
 

@@ -49,14 +49,13 @@ class StillesFenster final : public Bedienfeld {
  public:
   void skalaZeigen(std::int32_t) override {}
   void vfoZeigen(std::int32_t) override {}
-  void zfKnopfTextSetzen(const std::string&) override {}
+  void zfKnopfTextSetzen(const Meldung&) override {}
   void titelSetzen(const std::string&) override {}
   void auswahlZeigen(Gruppe, int) override {}
   void gruppeFreigeben(Gruppe) override {}
   void zfSchalterZeigen(bool) override {}
   void ueberGrenzeMelden() override { ++meldungen; }
-  std::string eingabe(const std::string&, const std::string&,
-                      const std::string& vorgabe) override {
+  std::string eingabe(const Text&, const Text&, const std::string& vorgabe) override {
     return vorgabe;
   }
 

@@ -30,7 +30,7 @@ TEST(PortMeldung, NamesPortDeviceAndCause) {
       {1, PortGrund::anderer, "COM2 (/dev/ttyUSB0) ist nicht offen: lässt sich nicht öffnen"},
   };
   for (const auto& f : faelle) {
-    EXPECT_EQ(portMeldung(f.portIndex, "/dev/ttyUSB0", f.grund), f.text);
+    EXPECT_EQ(portMeldung(f.portIndex, "/dev/ttyUSB0", f.grund).in(Sprache::deutsch), f.text);
   }
 }
 

@@ -75,7 +75,7 @@ TEST(SichereDatei, ReadsOnlyWholeRegularFilesAndReplacesNothingElse) {
     SichereDatei datei(p.string());
     datei.lesen();
     EXPECT_EQ(datei.inhalt(), f.inhalt);
-    EXPECT_EQ(datei.nichtGelesen(), f.grund);
+    EXPECT_EQ(datei.nichtGelesen().in(Sprache::deutsch), f.grund);
     if (f.grund.empty()) {
       datei.speichern("[General]\nCOM1=/dev/ttyS3\n");
       EXPECT_EQ(dateiLesen(p), "[General]\nCOM1=/dev/ttyS3\n");

@@ -33,7 +33,7 @@ Zeilen zeilenLesen(const std::string& inhalt, std::size_t zeilen, std::string* g
   EXPECT_EQ(datei.oeffnenLesen(), 0);
   Zeilen gelesen;
   for (std::size_t i = 0; i < zeilen; ++i) gelesen.push_back(datei.zeileLesen());
-  if (grund != nullptr) *grund = datei.nichtGelesen();
+  if (grund != nullptr) *grund = datei.nichtGelesen().in(Sprache::deutsch);
   return gelesen;
 }
 
@@ -73,7 +73,7 @@ TEST(TextDatei, WhatIsNoRegularFileIsNotOpened) {
     TextDatei datei;
     datei.zuweisen((p / name).string());
     EXPECT_EQ(datei.oeffnenLesen(), 5) << name;
-    EXPECT_EQ(datei.nichtGelesen(), "Dateizugriff verweigert") << name;
+    EXPECT_EQ(datei.nichtGelesen().in(Sprache::deutsch), "Dateizugriff verweigert") << name;
   }
   ::close(sockel);
   EXPECT_EQ(offeneDateienIn(p), std::vector<std::string>{});
@@ -81,7 +81,7 @@ TEST(TextDatei, WhatIsNoRegularFileIsNotOpened) {
   TextDatei fehlt;
   fehlt.zuweisen((p / "fehlt").string());
   EXPECT_EQ(fehlt.oeffnenLesen(), 2);
-  EXPECT_EQ(fehlt.nichtGelesen(), "") << "a missing file is simply not there";
+  EXPECT_TRUE(fehlt.nichtGelesen().leer()) << "a missing file is simply not there";
 }
 
 TEST(TextDatei, LineEndsAndEndOfFile) {
@@ -195,7 +195,7 @@ TEST(TextDatei, FailedReadRaisesTheIOError) {
   } catch (const EAFehler& e) {
     EXPECT_STREQ(e.what(), "E/A-Fehler 5");
   }
-  EXPECT_EQ(datei.nichtGelesen(), "E/A-Fehler 5");
+  EXPECT_EQ(datei.nichtGelesen().in(Sprache::deutsch), "E/A-Fehler 5");
 }
 
 }  // namespace

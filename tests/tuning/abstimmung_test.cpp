@@ -23,7 +23,7 @@ class FensterAttrappe : public Bedienfeld {
  public:
   void skalaZeigen(std::int32_t frequenz) override { skala = skalaText(frequenz); }
   void vfoZeigen(std::int32_t vfoFrequenz) override { vfo = vfoText(vfoFrequenz); }
-  void zfKnopfTextSetzen(const std::string& t) override { zfKnopf = t; }
+  void zfKnopfTextSetzen(const Meldung& t) override { zfKnopf = t.in(Sprache::deutsch); }
   void titelSetzen(const std::string&) override {}
   void auswahlZeigen(Gruppe gruppe, int index) override {
     (gruppe == Gruppe::schritt ? schritt : band) = index;
@@ -34,9 +34,8 @@ class FensterAttrappe : public Bedienfeld {
     ++meldungen;
     texteBeiMeldung = skala + " | " + vfo;
   }
-  std::string eingabe(const std::string& titel, const std::string& frage,
-                      const std::string& vorgabe) override {
-    letzterDialog = titel + "|" + frage + "|" + vorgabe;
+  std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override {
+    letzterDialog = std::string(titel.deutsch) + "|" + frage.deutsch + "|" + vorgabe;
     return antwort.value_or(vorgabe);  // nullopt: cancelled
   }
 

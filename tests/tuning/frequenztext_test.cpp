@@ -45,7 +45,7 @@ TEST(Anzeigetexte, DialVfoAndIfButton) {
   EXPECT_EQ(skalaText(14123456), "14.123.456 Hz");
   EXPECT_EQ(vfoText(5000000), "VFO = 5.000.000 Hz");
   EXPECT_EQ(vfoText(-2000000), "VFO = -2.000.000 Hz");
-  EXPECT_EQ(zfKnopfText(9000000), "&ZF = 9.000.000 Hz");
+  EXPECT_EQ(zfKnopfText(9000000).in(Sprache::deutsch), "&ZF = 9.000.000 Hz");
 }
 
 }  // namespace

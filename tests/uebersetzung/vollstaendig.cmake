@@ -19,8 +19,8 @@ endif()
 
 # lupdate over the sources, into a copy: any text added or gone changes it.
 file(COPY_FILE ${TS} ${KOPIE})
-execute_process(COMMAND ${LUPDATE} -silent -locations none -I ${QUELLEN} -source-language de
-                        -target-language en ${QUELLEN}/ui ${QUELLEN}/app -ts ${KOPIE}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LUPDATE=${LUPDATE}
+                        bash ${QUELLEN}/scripts/uebersetzung.sh ${KOPIE}
                 RESULT_VARIABLE ergebnis)
 if(NOT ergebnis EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${ergebnis}")
@@ -28,7 +28,6 @@ endif()
 file(READ ${KOPIE} neu)
 if(NOT neu STREQUAL inhalt)
   execute_process(COMMAND diff -u ${TS} ${KOPIE})
-  message(FATAL_ERROR "The sources' texts differ from ${TS}; update it with:\n"
-                      "  lupdate -locations none -I . -source-language de -target-language en "
-                      "ui app -ts i18n/vfo_en.ts\nand give each new text its English.")
+  message(FATAL_ERROR "The sources' texts differ from ${TS}; update it with "
+                      "scripts/uebersetzung.sh and give each new text its English.")
 endif()

@@ -22,8 +22,10 @@
 #include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
 #include "app/vorlieben.h"
+#include "serial/port_meldung.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
+#include "serial/port_meldung.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/sprache.h"
@@ -56,7 +58,7 @@ class ExtrasTest : public FensterTest {
     sprachwahlAnbieten(fenster);
   }
   ~ExtrasTest() override {
-    spracheSetzen(Sprache::deutsch);
+    oberflaechenSprache(Sprache::deutsch);
     QCoreApplication::processEvents();
     qunsetenv("XDG_CONFIG_HOME");
   }
@@ -200,7 +202,7 @@ TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
 }
 
 TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
-  fenster.PortAnzeige->zeigen(false, "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+  fenster.PortAnzeige->zeigen(false, portMeldung(1, "/dev/ttyS1", PortGrund::keinGeraet));
   menueWahl(fenster.Extras1, fenster.Englisch1);
   QCoreApplication::processEvents();
   ASSERT_TRUE(aktivieren(&fenster));

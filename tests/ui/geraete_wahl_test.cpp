@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "fenster_fixture.h"
+#include "serial/port_meldung.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 
@@ -88,7 +89,7 @@ TEST_F(FensterTest, PortGroupOffersTheChooserAndShowsTheState) {
   menueWahl(fenster.Extras1, fenster.GeraetZuordnen1);
   EXPECT_EQ(gewaehlt, 2);
 
-  fenster.PortAnzeige->zeigen(false, "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+  fenster.PortAnzeige->zeigen(false, portMeldung(1, "/dev/ttyS1", PortGrund::keinGeraet));
   EXPECT_TRUE(fenster.PortAnzeige->isVisible());
   EXPECT_FALSE(fenster.PortAnzeige->offen());
   EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");

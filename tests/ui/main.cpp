@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  spracheSetzen(Sprache::deutsch);  // as the program starts, whatever the locale
+  oberflaechenSprache(Sprache::deutsch);  // as the program starts, whatever the locale
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
