@@ -22,7 +22,6 @@
 #include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
 #include "app/vorlieben.h"
-#include "serial/port_meldung.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
