@@ -39,6 +39,8 @@ class Bedienfeld {
   // The modal number-entry dialog: the edited text on OK, else the default.
   virtual std::string eingabe(const Text& titel, const Text& frage,
                               const std::string& vorgabe) = 0;
+  // Closes the window and so ends the program (the quit command, once saved).
+  virtual void schliessen() = 0;
 
  protected:
   ~Bedienfeld() = default;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tform1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
@@ -17,8 +18,12 @@
 #include <QStringList>
 #include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 #include <optional>
 
+#include "fenster/beschreibung.h"
+#include "texte/meldung.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 #include "ui/beschriftung.h"
@@ -65,32 +70,31 @@ QFont schrift(int punkte) {
   return f;
 }
 
-template <typename Tabelle, typename Feld>
-QStringList texte(const Tabelle& tabelle, Feld feld) {
-  QStringList liste;
-  for (const auto& zeile : tabelle) liste << QString::fromUtf8(std::invoke(feld, zeile));
-  return liste;
+QKeySequence tastenfolge(Taste taste) {
+  switch (taste) {
+    case Taste::keine: break;
+    case Taste::F2: return Qt::Key_F2;
+    case Taste::F3: return Qt::Key_F3;
+    case Taste::F4: return Qt::Key_F4;
+    case Taste::F7: return Qt::Key_F7;
+    case Taste::F8: return Qt::Key_F8;
+    case Taste::F9: return Qt::Key_F9;
+    case Taste::F10: return Qt::Key_F10;
+    case Taste::F11: return Qt::Key_F11;
+    case Taste::F12: return Qt::Key_F12;
+    case Taste::AltF4: return QKeySequence(Qt::ALT | Qt::Key_F4);
+  }
+  return {};
 }
 
-QPushButton* knopf(QWidget* parent, int x, int y, int breite, int hoehe) {
-  auto* k = new QPushButton(parent);
-  k->setGeometry(x, y, breite, hoehe);
-  return k;
-}
-
-RadioGruppe* gruppe(const QStringList& eintraege, QWidget* parent, int x, int y, int breite,
-                    int hoehe) {
-  auto* g = new RadioGruppe(QString(), eintraege, parent);
-  g->setGeometry(x, y, breite, hoehe);
-  return g;
-}
+QRect rechteck(const Ort& o) { return {o.x, o.y, o.breite, o.hoehe}; }
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 TForm1::TForm1(Portanschluss& port, QWidget* parent)
-    : QMainWindow(parent), sitzung_(*this, port) {
+    : QMainWindow(parent), form1_(*this, port) {
   setWindowTitle(QStringLiteral("Form1"));
   steuerelementeAnlegen();
   // Repaints and the new sizes of the dial and VFO texts wait for the
@@ -110,37 +114,63 @@ TForm1::TForm1(Portanschluss& port, QWidget* parent)
   Button1->setFocus();
 }
 
-// Created in tab order: Qt's focus chain follows the order of creation.
-// Positions are fixed; nothing is laid out again when the window is resized.
+// Created in the description's order, which is the tab order: Qt's focus
+// chain follows the order of creation. Positions are fixed; nothing is laid
+// out again when the window is resized.
 void TForm1::steuerelementeAnlegen() {
   auto* flaeche = new QWidget(this);
   setCentralWidget(flaeche);
-
-  GroupBox1 = new QGroupBox(flaeche);
-  GroupBox1->setGeometry(40, 16, 353, 105);
-  Label1 = new Beschriftung(QStringLiteral("14.123.456 Hz"), GroupBox1);
-  Label1->move(40, 24);
-  QPalette schwarz = Label1->palette();
-  schwarz.setColor(QPalette::WindowText, Qt::black);
-  Label1->setPalette(schwarz);
-  Label2 = new Beschriftung(QStringLiteral("Label2"), GroupBox1);
-  Label2->move(48, 72);
-
-  Button1 = knopf(flaeche, 624, 368, 113, 65);
-  Button2 = knopf(flaeche, 432, 368, 113, 65);
-  RadioGroup1 =
-      gruppe(texte(kSchritte, &Schritt::beschriftung), flaeche, 224, 152, 105, 201);
-  RadioGroup2 = gruppe(texte(kBaender, &Band::beschriftung), flaeche, 80, 152, 89, 201);
-  Button3 = knopf(flaeche, 432, 488, 113, 41);
-  RadioGroup3 = gruppe(texte(kPorts, [](const char* t) { return t; }), flaeche, 80, 440, 89, 97);
-  Button4 = knopf(flaeche, 624, 488, 113, 41);
-  Button5 = knopf(flaeche, 48, 384, 113, 33);
-  CheckBox1 = new QCheckBox(flaeche);
-  CheckBox1->setGeometry(208, 392, 145, 17);
-  CheckBox1->setChecked(true);
+  for (const Steuerelement& s : steuerelemente()) {
+    QWidget* w = nullptr;
+    switch (s.art) {
+      case Art::rahmen:
+        w = GroupBox1 = new QGroupBox(flaeche);
+        break;
+      case Art::skala: {
+        w = Label1 = new Beschriftung(QStringLiteral("14.123.456 Hz"), GroupBox1);
+        QPalette schwarz = Label1->palette();
+        schwarz.setColor(QPalette::WindowText, Qt::black);
+        Label1->setPalette(schwarz);
+        break;
+      }
+      case Art::vfo:
+        w = Label2 = new Beschriftung(QStringLiteral("Label2"), GroupBox1);
+        break;
+      case Art::knopf:
+        w = new QPushButton(flaeche);
+        break;
+      case Art::schalter:
+        w = CheckBox1 = new QCheckBox(flaeche);
+        CheckBox1->setChecked(true);
+        break;
+      case Art::auswahl: {
+        QStringList liste;
+        for (const char* e : eintraege(s.gruppe)) liste << QString::fromUtf8(e);
+        w = new RadioGruppe(QString(), liste, flaeche);
+        break;
+      }
+      case Art::bild:
+        w = Image1 = new QLabel(flaeche);
+        break;
+    }
+    w->setObjectName(QLatin1String(s.name));
+    if (s.ort.breite > 0) {
+      w->setGeometry(rechteck(s.ort));
+    } else {
+      w->move(s.ort.x, s.ort.y);
+    }
+    if (s.text.deutsch != nullptr) texte_.push_back({w, s.text});
+  }
+  Button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
+  Button2 = findChild<QPushButton*>(QStringLiteral("Button2"));
+  Button3 = findChild<QPushButton*>(QStringLiteral("Button3"));
+  Button4 = findChild<QPushButton*>(QStringLiteral("Button4"));
+  Button5 = findChild<QPushButton*>(QStringLiteral("Button5"));
+  RadioGroup1 = findChild<RadioGruppe*>(QStringLiteral("RadioGroup1"));
+  RadioGroup2 = findChild<RadioGruppe*>(QStringLiteral("RadioGroup2"));
+  RadioGroup3 = findChild<RadioGruppe*>(QStringLiteral("RadioGroup3"));
+  RadioGroup4 = findChild<RadioGruppe*>(QStringLiteral("RadioGroup4"));
   PortAnzeige = new PortLampe(RadioGroup3);
-  RadioGroup4 = gruppe(texte(kGeschwindigkeiten, &Geschwindigkeit::beschriftung), flaeche, 224,
-                       440, 105, 97);
 
   // Port and speed take effect at the next start; start-up enables them.
   for (RadioGruppe* g : {RadioGroup3, RadioGroup4}) {
@@ -148,8 +178,6 @@ void TForm1::steuerelementeAnlegen() {
     g->setEnabled(false);
   }
 
-  Image1 = new QLabel(flaeche);
-  Image1->setGeometry(432, 16, 305, 329);
   // Decoding the picture is the costliest part of building the window; it
   // waits for the event loop, so the first tuning message leaves before it.
   QTimer::singleShot(0, this, [this] {
@@ -164,102 +192,109 @@ void TForm1::steuerelementeAnlegen() {
   });
 }
 
+QAction* TForm1::eintragAnlegen(const Menueeintrag& e) {
+  auto* a = new QAction(this);
+  a->setObjectName(QLatin1String(e.name));
+  if (e.taste != Taste::keine) a->setShortcut(tastenfolge(e.taste));
+  if (e.text.deutsch != nullptr) {
+    texte_.push_back({a, e.text});
+  } else {
+    a->setText(qt(eintragText(e)));
+  }
+  return a;
+}
+
 // The entries are made before the window connects its commands and join
 // their menus only then: a menu connects its own bookkeeping to an entry's
 // trigger when the entry joins it, so it runs after the command, not between
-// the shortcut and the wire.
+// the shortcut and the wire. "Gerät zuordnen ..." comes with the chooser
+// (geraeteWahlAnbieten).
 void TForm1::eintraegeAnlegen() {
-  const auto eintrag = [this](QKeySequence taste = {}) {
-    auto* e = new QAction(this);
-    if (!taste.isEmpty()) e->setShortcut(taste);
-    return e;
+  auto* sprachen = new QActionGroup(this);
+  for (const Menue& m : menues()) {
+    if (m.befehl != Befehl::keiner) {
+      aktionen_.push_back({m.befehl, 0, eintragAnlegen({m.name, m.titel, Taste::keine, m.befehl})});
+      continue;
+    }
+    for (const Menueeintrag& e : m.eintraege) {
+      if (e.befehl == Befehl::geraetZuordnen) continue;
+      QAction* a = eintragAnlegen(e);
+      if (e.waehlbar) {
+        sprachen->addAction(a);
+        a->setCheckable(true);
+      }
+      aktionen_.push_back({e.befehl, e.index, a});
+    }
+  }
+  const auto aktion = [this](Befehl b, int index = 0) {
+    for (const Aktion& a : aktionen_) {
+      if (a.befehl == b && a.index == index) return a.eintrag;
+    }
+    return static_cast<QAction*>(nullptr);
   };
-  Beenden1 = eintrag(QKeySequence(Qt::ALT | Qt::Key_F4));
-  Frequenz2 = eintrag(Qt::Key_F2);
-  Up1 = eintrag(Qt::Key_F3);
-  Down1 = eintrag(Qt::Key_F4);
-  Zwischenfrequenz1 = eintrag();
+  Beenden1 = findChild<QAction*>(QStringLiteral("Beenden1"));
+  Frequenz2 = aktion(Befehl::frequenzEingabe);
+  Up1 = aktion(Befehl::hoch);
+  Down1 = aktion(Befehl::runter);
+  Zwischenfrequenz1 = aktion(Befehl::zfEingabe);
   QAction** const schritte[] = {&N100kHz1, &N10kHz1, &N1kHz1, &N100Hz1, &N10Hz1, &N1Hz1};
   static_assert(std::size(schritte) == kSchritte.size());
-  for (std::size_t k = 0; k < kSchritte.size(); ++k) {
-    *schritte[k] = eintrag(Qt::Key(Qt::Key_F7 + static_cast<int>(k)));
-    (*schritte[k])->setText(QString::fromUtf8(kSchritte[k].menuText));
+  for (int k = 0; k < static_cast<int>(kSchritte.size()); ++k) {
+    *schritte[k] = aktion(Befehl::schrittweite, k);
   }
-  Quit1 = eintrag();
-  Steuerport1 = eintrag();
-  Kalibrieren1 = eintrag();
-  auto* sprachen = new QActionGroup(this);
-  for (QAction** sprache : {&Deutsch1, &Englisch1}) {
-    *sprache = sprachen->addAction(QString());
-    (*sprache)->setCheckable(true);
-  }
+  Quit1 = findChild<QAction*>(QStringLiteral("Quit1"));
+  Steuerport1 = aktion(Befehl::steuerport);
+  Kalibrieren1 = aktion(Befehl::kalibrieren);
+  Deutsch1 = aktion(Befehl::deutsch);
+  Englisch1 = aktion(Befehl::englisch);
   Deutsch1->setChecked(true);
-  Ueber1 = eintrag();
+  Ueber1 = aktion(Befehl::ueber);
 }
 
 void TForm1::menueAnlegen() {
   QMenuBar* leiste = menuBar();
-  // The menus belong to the window, not to the bar: an entry's shortcut then
-  // ends at its menu, where Qt would go on to tell the bar of the trigger
-  // after the command.
-  const auto menue = [this, leiste] {
-    auto* m = new QMenu(this);
-    leiste->addMenu(m);
-    return m;
-  };
-  Datei1 = menue();
-  Datei1->addAction(Beenden1);
-
-  Frequenz1 = menue();
-  Frequenz1->addActions({Frequenz2, Up1, Down1});
-
-  // A title added as a plain action has no drop-down and runs when chosen.
-  leiste->addAction(Zwischenfrequenz1);
-
-  Schrittweite1 = menue();
-  Schrittweite1->addActions({N100kHz1, N10kHz1, N1kHz1, N100Hz1, N10Hz1, N1Hz1});
-
-  leiste->addAction(Quit1);
-
-  Extras1 = menue();
-  Extras1->addActions({Steuerport1, Kalibrieren1});
-  Extras1->addSeparator();
-  Extras1->addActions({Deutsch1, Englisch1});
-  Extras1->addSeparator();
-  Extras1->addAction(Ueber1);
+  auto naechste = aktionen_.cbegin();
+  for (const Menue& m : menues()) {
+    // A title added as a plain action has no drop-down and runs when chosen.
+    if (m.befehl != Befehl::keiner) {
+      leiste->addAction((naechste++)->eintrag);
+      continue;
+    }
+    // The menus belong to the window, not to the bar: an entry's shortcut
+    // then ends at its menu, where Qt would go on to tell the bar of the
+    // trigger after the command.
+    auto* menue = new QMenu(this);
+    menue->setObjectName(QLatin1String(m.name));
+    texte_.push_back({menue, m.titel});
+    leiste->addMenu(menue);
+    for (const Menueeintrag& e : m.eintraege) {
+      if (e.befehl == Befehl::geraetZuordnen) continue;
+      if (e.trennlinieDavor) menue->addSeparator();
+      menue->addAction((naechste++)->eintrag);
+    }
+  }
+  Datei1 = findChild<QMenu*>(QStringLiteral("Datei1"));
+  Frequenz1 = findChild<QMenu*>(QStringLiteral("Frequenz1"));
+  Schrittweite1 = findChild<QMenu*>(QStringLiteral("Schrittweite1"));
+  Extras1 = findChild<QMenu*>(QStringLiteral("Extras1"));
 }
 
 // Every text of the window that follows the language; again on each change.
 void TForm1::texteSetzen() {
-  GroupBox1->setTitle(tr("Frequenz"));
-  Button1->setText(tr("&Up"));
-  Button2->setText(tr("&Down"));
-  RadioGroup1->setTitle(tr("Schrittweite"));
-  RadioGroup2->setTitle(tr("Band"));
-  Button3->setText(tr("&Frequenzeingabe"));
-  RadioGroup3->setTitle(tr("Port"));
-  Button4->setText(tr("&Quitt"));
-  Button5->setText(zfKnopf_.leer() ? tr("&Zwischenfrequenz") : qt(zfKnopf_.wortlaut()));
-  CheckBox1->setText(tr("ZF-&Wert einrechnen"));
-  RadioGroup4->setTitle(tr("Baudrate"));
+  for (const auto& [ziel, text] : texte_) {
+    const QString t = qt(uebersetzt(text));
+    if (auto* g = qobject_cast<QGroupBox*>(ziel)) {
+      g->setTitle(t);
+    } else if (auto* k = qobject_cast<QAbstractButton*>(ziel)) {
+      k->setText(t);
+    } else if (auto* m = qobject_cast<QMenu*>(ziel)) {
+      m->setTitle(t);
+    } else if (auto* a = qobject_cast<QAction*>(ziel)) {
+      a->setText(t);
+    }
+  }
+  if (!zfKnopf_.leer()) Button5->setText(qt(zfKnopf_.wortlaut()));
   lampeSetzen();
-
-  Datei1->setTitle(tr("&Datei"));
-  Beenden1->setText(tr("&Beenden"));
-  Frequenz1->setTitle(tr("&Frequenz"));
-  Frequenz2->setText(tr("&Frequenz"));
-  Up1->setText(tr("&Up"));
-  Down1->setText(tr("&Down"));
-  Zwischenfrequenz1->setText(tr("&Zwischenfrequenz"));
-  Schrittweite1->setTitle(tr("&Schrittweite"));
-  Quit1->setText(tr("&Quitt"));
-  Extras1->setTitle(tr("E&xtras"));
-  Steuerport1->setText(tr("Steuerport (rigctld) ..."));
-  if (GeraetZuordnen1) GeraetZuordnen1->setText(tr("Gerät zuordnen ..."));
-  Kalibrieren1->setText(tr("Referenztakt kalibrieren ..."));
-  Deutsch1->setText(tr("Sprache: Deutsch"));
-  Englisch1->setText(tr("Sprache: English"));
-  Ueber1->setText(tr("Über vfo ..."));
 }
 
 // Right of the Port caption, centred on its text line; again for a caption
@@ -288,50 +323,35 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
+// Each control and entry passes its trigger on as the description's command.
 // Shortcuts keep QAction's default context, the window: they act while this
 // window is active, not while a dialog or message box is open.
 void TForm1::befehleVerbinden() {
-  const auto hoch = [this] { Button1Click(); };
-  verbinden(Button1, &QPushButton::clicked, hoch);
-  verbinden(Up1, &QAction::triggered, hoch);
-
-  const auto runter = [this] { Button2Click(); };
-  verbinden(Button2, &QPushButton::clicked, runter);
-  verbinden(Down1, &QAction::triggered, runter);
-
-  const auto frequenz = [this] { Button3Click(); };
-  verbinden(Button3, &QPushButton::clicked, frequenz);
-  verbinden(Frequenz2, &QAction::triggered, frequenz);
-
-  const auto zf = [this] { Button5Click(); };
-  verbinden(Button5, &QPushButton::clicked, zf);
-  verbinden(Zwischenfrequenz1, &QAction::triggered, zf);
-
-  const auto ende = [this] { Button4Click(); };
-  verbinden(Button4, &QPushButton::clicked, ende);
-  verbinden(Quit1, &QAction::triggered, ende);
-  verbinden(Beenden1, &QAction::triggered, ende);
-
-  const QAction* const schritte[] = {N100kHz1, N10kHz1, N1kHz1, N100Hz1, N10Hz1, N1Hz1};
-  for (int k = 0; k < static_cast<int>(std::size(schritte)); ++k)
-    verbinden(schritte[k], &QAction::triggered, [this, k] { SchrittweiteClick(k); });
-
+  for (const Steuerelement& s : steuerelemente()) {
+    auto* w = findChild<QWidget*>(QLatin1String(s.name));
+    const Befehl b = s.befehl;
+    if (auto* k = qobject_cast<QPushButton*>(w)) {
+      verbinden(k, &QPushButton::clicked, [this, b] { form1_.ausfuehren(b); });
+    } else if (auto* g = qobject_cast<RadioGruppe*>(w)) {
+      // The groups run it inside the error boundary themselves.
+      g->OnClick = [this, b](int index) { form1_.ausfuehren(b, index); };
+    }
+  }
+  // clicked: the operator's changes only (mouse, space bar, the letter W).
+  verbinden(CheckBox1, &QCheckBox::clicked,
+            [this] { form1_.ausfuehren(Befehl::zfSchalter, CheckBox1->isChecked()); });
+  for (const Aktion& a : aktionen_) {
+    if (istZusatz(a.befehl)) continue;
+    verbinden(a.eintrag, &QAction::triggered,
+              [this, b = a.befehl, i = a.index] { form1_.ausfuehren(b, i); });
+  }
   verbinden(Kalibrieren1, &QAction::triggered, [this] { taktKalibrieren(this, abstimmung()); });
   verbinden(Ueber1, &QAction::triggered, [this] { ueberVfo(this); });
-
-  // clicked: the operator's changes only (mouse, space bar, the letter W).
-  verbinden(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
 
   // The mouse wheel over the dial: by the digit under the pointer, else by steps.
   new Skalenrad(GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
     befehl([&] { stelle ? abstimmung().verstimmen(rasten, *stelle) : abstimmung().schritte(rasten); });
   });
-
-  // The groups run these inside the error boundary themselves.
-  RadioGroup1->OnClick = [this](int index) { RadioGroup1Click(index); };
-  RadioGroup2->OnClick = [this](int index) { RadioGroup2Click(index); };
-  RadioGroup3->OnClick = [this](int index) { RadioGroup3Click(index); };
-  RadioGroup4->OnClick = [this](int index) { RadioGroup4Click(index); };
 }
 
 template <typename Quelle, typename Signal>
@@ -340,7 +360,13 @@ void TForm1::verbinden(Quelle* quelle, Signal signal, std::function<void()> hand
 }
 
 void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
-  GeraetZuordnen1 = new QAction(tr("Gerät zuordnen ..."), RadioGroup3);
+  for (const Menue& m : menues()) {
+    for (const Menueeintrag& e : m.eintraege) {
+      if (e.befehl != Befehl::geraetZuordnen) continue;
+      GeraetZuordnen1 = eintragAnlegen(e);
+      GeraetZuordnen1->setText(qt(eintragText(e)));
+    }
+  }
   RadioGroup3->addAction(GeraetZuordnen1);
   RadioGroup3->setContextMenuPolicy(Qt::ActionsContextMenu);
   Extras1->insertAction(Kalibrieren1, GeraetZuordnen1);
@@ -355,33 +381,12 @@ void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(this,
 
 void TForm1::FormCreate() {
   move(1, 1);
-  sitzung_.starten();
+  sitzung().starten();
 }
 
-void TForm1::Button1Click() { abstimmung().hoch(); }
+void TForm1::Button4Click() { form1_.Button4Click(); }
 
-void TForm1::Button2Click() { abstimmung().runter(); }
-
-void TForm1::Button3Click() { abstimmung().frequenzEingeben(); }
-
-void TForm1::Button4Click() {
-  sitzung_.speichern();
-  close();
-}
-
-void TForm1::Button5Click() { abstimmung().zfEingeben(); }
-
-void TForm1::CheckBox1Click() { abstimmung().zfSchalten(CheckBox1->isChecked()); }
-
-void TForm1::RadioGroup1Click(int index) { abstimmung().schrittWaehlen(index); }
-
-void TForm1::RadioGroup2Click(int index) { abstimmung().bandWaehlen(index); }
-
-void TForm1::RadioGroup3Click(int index) { sitzung_.portWaehlen(index); }
-
-void TForm1::RadioGroup4Click(int index) { sitzung_.geschwindigkeitWaehlen(index); }
-
-void TForm1::SchrittweiteClick(int index) { abstimmung().schrittMenue(index); }
+void TForm1::schliessen() { close(); }
 
 RadioGruppe* TForm1::gruppeVon(Gruppe g) const {
   switch (g) {

@@ -4,9 +4,13 @@
 #include <QMainWindow>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ablauf/portanschluss.h"
 #include "ablauf/sitzung.h"
+#include "fenster/beschreibung.h"
+#include "fenster/form1.h"
 #include "tuning/bedienfeld.h"
 
 class Beschriftung;
@@ -19,16 +23,17 @@ class PortLampe;
 class QPushButton;
 class RadioGruppe;
 
-// The main window. It lays out the controls and the menu and passes each
-// trigger to its command in the session; it keeps no state of its own.
+// The main window in Qt: it builds its controls and menus from the window's
+// description and passes each trigger on to the handlers (Form1); it keeps
+// no state of its own.
 class TForm1 : public QMainWindow, public Bedienfeld {
   Q_OBJECT
 
  public:
   explicit TForm1(Portanschluss& port, QWidget* parent = nullptr);
 
-  Sitzung& sitzung() { return sitzung_; }
-  Abstimmung& abstimmung() { return sitzung_.abstimmung(); }
+  Sitzung& sitzung() { return form1_.sitzung(); }
+  Abstimmung& abstimmung() { return form1_.abstimmung(); }
 
   // Start-up: the window to the top-left corner, then the session's start.
   // An error ends it where it is raised and reaches the caller.
@@ -61,6 +66,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void zfSchalterZeigen(bool an) override;
   void ueberGrenzeMelden() override;
   std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
+  void schliessen() override;
 
   // Controls and menu, by their designer names.
   QGroupBox* GroupBox1;
@@ -108,21 +114,17 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The handlers of the controls and menu entries.
-  void Button1Click();  // Up
-  void Button2Click();  // Down
-  void Button3Click();  // frequency entry
-  void Button5Click();  // IF entry
-  void CheckBox1Click();
-  void RadioGroup1Click(int index);
-  void RadioGroup2Click(int index);
-  void RadioGroup3Click(int index);
-  void RadioGroup4Click(int index);
-  void SchrittweiteClick(int index);  // N100kHz1Click .. N1Hz1Click
+  // A menu entry with the command it passes on.
+  struct Aktion {
+    Befehl befehl;
+    int index;
+    QAction* eintrag;
+  };
 
   void steuerelementeAnlegen();
   void eintraegeAnlegen();
   void menueAnlegen();
+  QAction* eintragAnlegen(const Menueeintrag& eintrag);
   void texteSetzen();
   void lampeSetzen();
   void befehleVerbinden();
@@ -130,7 +132,9 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   template <typename Quelle, typename Signal>
   void verbinden(Quelle* quelle, Signal signal, std::function<void()> handler);
 
-  Sitzung sitzung_;
+  Form1 form1_;
+  std::vector<Aktion> aktionen_;  // in the order of the menu bar
+  std::vector<std::pair<QObject*, Text>> texte_;  // each caption that follows the language
   Meldung zfKnopf_;  // the IF button's text once start-up has set it
   bool beschriftet_ = false;  // fonts and texts set
 };

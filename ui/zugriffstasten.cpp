@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include "fenster/beschreibung.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ namespace {
 QAbstractButton* besitzer(const QWidget* fenster, int taste) {
   const auto knoepfe = fenster->findChildren<QAbstractButton*>();
   for (QAbstractButton* knopf : knoepfe) {
-    const QKeySequence buchstabe = QKeySequence::mnemonic(knopf->text());
-    if (!buchstabe.isEmpty() && buchstabe[0].key() == taste && knopf->isEnabled() &&
+    if (zugriffsbuchstabe(knopf->text().toStdString()) == taste && knopf->isEnabled() &&
         knopf->isVisible())
       return knopf;
   }

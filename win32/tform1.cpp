@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "befehle.h"
+#include "fenster/beschreibung.h"
 #include "texte/fehler.h"
 #include "eingabedialog.h"
 #include "meldungen.h"
@@ -34,21 +35,31 @@ HFONT schriftAnlegen(int hoehe) {
                      DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
 }
 
-template <typename Tabelle, typename Feld>
-std::vector<std::wstring> texte(const Tabelle& tabelle, Feld feld) {
-  std::vector<std::wstring> liste;
-  for (const auto& zeile : tabelle) liste.push_back(breit(feld(zeile)));
-  return liste;
-}
+// The first number of the controls and menu entries; 1 and 2 are the
+// dialog manager's (IDOK, IDCANCEL for Enter and Escape on the window).
+constexpr int kErsteId = 200;
 
-bool istRadioItem(HWND s) {
-  const int id = GetDlgCtrlID(s);
-  return id >= ID_RADIOGROUP1 && id < ID_GRUPPENENDE;
+// The menu's shortcut keys as virtual keys, with Alt or without.
+ACCEL kurztaste(Taste taste, WORD id) {
+  switch (taste) {
+    case Taste::keine: break;
+    case Taste::F2: return {FVIRTKEY, VK_F2, id};
+    case Taste::F3: return {FVIRTKEY, VK_F3, id};
+    case Taste::F4: return {FVIRTKEY, VK_F4, id};
+    case Taste::F7: return {FVIRTKEY, VK_F7, id};
+    case Taste::F8: return {FVIRTKEY, VK_F8, id};
+    case Taste::F9: return {FVIRTKEY, VK_F9, id};
+    case Taste::F10: return {FVIRTKEY, VK_F10, id};
+    case Taste::F11: return {FVIRTKEY, VK_F11, id};
+    case Taste::F12: return {FVIRTKEY, VK_F12, id};
+    case Taste::AltF4: return {FVIRTKEY | FALT, VK_F4, id};
+  }
+  return {};
 }
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), sitzung_(*this, port) {
+TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), form1_(*this, port) {
   WNDCLASSEXW klasse{};
   klasse.cbSize = sizeof klasse;
   klasse.lpfnWndProc = fensterProzedur;
@@ -80,15 +91,8 @@ TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), sitz
                           instanz, this);
   steuerelementeAnlegen();
 
-  // Only the shortcuts of the menu: Alt+F4, F2, F3, F4, F7..F12.
-  std::vector<ACCEL> tasten = {{FVIRTKEY | FALT, VK_F4, ID_BEENDEN1},
-                               {FVIRTKEY, VK_F2, ID_FREQUENZ2},
-                               {FVIRTKEY, VK_F3, ID_UP1},
-                               {FVIRTKEY, VK_F4, ID_DOWN1}};
-  for (WORD k = 0; k < kSchritte.size(); ++k) {
-    tasten.push_back({FVIRTKEY, static_cast<WORD>(VK_F7 + k), static_cast<WORD>(ID_N100KHZ1 + k)});
-  }
-  kurztasten_ = CreateAcceleratorTableW(tasten.data(), static_cast<int>(tasten.size()));
+  // Only the shortcuts of the menu.
+  kurztasten_ = CreateAcceleratorTableW(tasten_.data(), static_cast<int>(tasten_.size()));
 }
 
 TForm1::~TForm1() {
@@ -110,61 +114,98 @@ HWND TForm1::steuerelement(const wchar_t* klasse, const std::wstring& text, DWOR
   return s;
 }
 
-HWND TForm1::knopf(const wchar_t* text, int x, int y, int breite, int hoehe, int id) {
-  return steuerelement(WC_BUTTONW, text, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, x, y, breite, hoehe, id);
+int TForm1::ziel(Befehl befehl, int index) {
+  ziele_.push_back({befehl, index});
+  return kErsteId + static_cast<int>(ziele_.size()) - 1;
 }
 
 // The items share the height inside the frame below its caption equally, the
 // rest of the division half above the first; they start 8 pixels in. The
 // items come before their frame, so that they lie above it; the frame, a
 // group of its own, ends the items' group for the arrow keys.
-TForm1::RadioGruppe TForm1::gruppe(const wchar_t* titel, const std::vector<std::wstring>& eintraege,
-                                   int x, int y, int breite, int hoehe, int ersteId) {
+TForm1::RadioGruppe TForm1::gruppe(const Steuerelement& s) {
   RadioGruppe g;
-  g.ersteId = ersteId;
   constexpr int kZeile = 13;  // text height of the window's font at 96 dpi
-  const int n = static_cast<int>(eintraege.size());
-  const int innen = hoehe - kZeile - 5;
+  const auto texte = eintraege(s.gruppe);
+  const int n = static_cast<int>(texte.size());
+  const Ort& o = s.ort;
+  const int innen = o.hoehe - kZeile - 5;
   const int itemHoehe = innen / n;
   const int oben = kZeile + 1 + (innen % n) / 2;
   for (int i = 0; i < n; ++i) {
-    g.items.push_back(steuerelement(WC_BUTTONW, eintraege[static_cast<std::size_t>(i)],
-                                    BS_RADIOBUTTON | (i == 0 ? WS_GROUP : 0), x + 8,
-                                    y + oben + i * itemHoehe, breite - 10 - 8, itemHoehe,
-                                    ersteId + i));
+    g.items.push_back(steuerelement(WC_BUTTONW, breit(texte[static_cast<std::size_t>(i)]),
+                                    BS_RADIOBUTTON | (i == 0 ? WS_GROUP : 0), o.x + 8,
+                                    o.y + oben + i * itemHoehe, o.breite - 10 - 8, itemHoehe,
+                                    ziel(s.befehl, i)));
   }
-  g.rahmen = steuerelement(WC_BUTTONW, titel, BS_GROUPBOX | WS_GROUP, x, y, breite, hoehe, 0);
+  g.rahmen = steuerelement(WC_BUTTONW, breit(uebersetzt(s.text)), BS_GROUPBOX | WS_GROUP, o.x,
+                           o.y, o.breite, o.hoehe, 0);
   return g;
 }
 
-// Created in tab order: the dialog manager's Tab follows the order of
-// creation. Labels come before the frame they lie in.
+// Created in the description's order, the tab order: the dialog manager's
+// Tab follows the order of creation. Labels come before the frame they lie
+// in, at their place inside it.
 void TForm1::steuerelementeAnlegen() {
-  Label1 = steuerelement(WC_STATICW, L"14.123.456 Hz", SS_LEFT | SS_NOPREFIX, 40 + 40, 16 + 24, 0,
-                         0, 0, grosseSchrift_);
-  Label2 = steuerelement(WC_STATICW, L"Label2", SS_LEFT | SS_NOPREFIX, 40 + 48, 16 + 72, 0, 0, 0);
-  beschriftungSetzen(Label1, "14.123.456 Hz");
-  beschriftungSetzen(Label2, "Label2");
-  GroupBox1 = steuerelement(WC_BUTTONW, L"Frequenz", BS_GROUPBOX | WS_GROUP, 40, 16, 353, 105, 0);
-
-  Button1 = knopf(L"&Up", 624, 368, 113, 65, ID_BUTTON1);
-  Button2 = knopf(L"&Down", 432, 368, 113, 65, ID_BUTTON2);
-  RadioGroup1 = gruppe(L"Schrittweite", texte(kSchritte, [](const Schritt& s) { return s.beschriftung; }),
-                       224, 152, 105, 201, ID_RADIOGROUP1);
-  RadioGroup2 = gruppe(L"Band", texte(kBaender, [](const Band& b) { return b.beschriftung; }), 80,
-                       152, 89, 201, ID_RADIOGROUP2);
-  Button3 = knopf(L"&Frequenzeingabe", 432, 488, 113, 41, ID_BUTTON3);
-  RadioGroup3 = gruppe(L"Port", texte(kPorts, [](const char* t) { return t; }), 80, 440, 89, 97,
-                       ID_RADIOGROUP3);
-  Button4 = knopf(L"&Quitt", 624, 488, 113, 41, ID_BUTTON4);
-  Button5 = knopf(L"&Zwischenfrequenz", 48, 384, 113, 33, ID_BUTTON5);
-  CheckBox1 = steuerelement(WC_BUTTONW, L"ZF-&Wert einrechnen",
-                            BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 208, 392, 145, 17, ID_CHECKBOX1);
-  SendMessageW(CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
-  RadioGroup4 = gruppe(L"Baudrate",
-                       texte(kGeschwindigkeiten, [](const Geschwindigkeit& g) { return g.beschriftung; }),
-                       224, 440, 105, 97, ID_RADIOGROUP4);
-  Image1 = steuerelement(WC_STATICW, L"", SS_OWNERDRAW, 432, 16, 305, 329, ID_IMAGE1);
+  const Steuerelement* rahmen = nullptr;
+  std::vector<const Steuerelement*> innen;  // labels, made before their frame
+  const auto beschriftungen = [&] {
+    for (const Steuerelement* l : innen) {
+      const bool skala = l->art == Art::skala;
+      const HWND h = steuerelement(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, rahmen->ort.x + l->ort.x,
+                                   rahmen->ort.y + l->ort.y, 0, 0, 0,
+                                   skala ? grosseSchrift_ : nullptr);
+      (skala ? Label1 : Label2) = h;
+      beschriftungSetzen(h, skala ? "14.123.456 Hz" : "Label2");
+    }
+  };
+  for (const Steuerelement& s : steuerelemente()) {
+    if (s.art == Art::rahmen) {
+      rahmen = &s;
+      continue;
+    }
+    if (s.art == Art::skala || s.art == Art::vfo) {
+      innen.push_back(&s);
+      continue;
+    }
+    if (rahmen != nullptr) {
+      beschriftungen();
+      const Ort& r = rahmen->ort;
+      steuerelement(WC_BUTTONW, breit(uebersetzt(rahmen->text)), BS_GROUPBOX | WS_GROUP, r.x, r.y,
+                    r.breite, r.hoehe, 0);
+      rahmen = nullptr;
+    }
+    const Ort& o = s.ort;
+    switch (s.art) {
+      case Art::knopf: {
+        const HWND k = steuerelement(WC_BUTTONW, breit(uebersetzt(s.text)),
+                                     BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, o.x, o.y, o.breite,
+                                     o.hoehe, ziel(s.befehl, 0));
+        if (s.befehl == Befehl::hoch) Button1 = k;
+        if (s.befehl == Befehl::zfEingabe) Button5 = k;
+        zugriff_.push_back(k);
+        break;
+      }
+      case Art::schalter:
+        CheckBox1 = steuerelement(WC_BUTTONW, breit(uebersetzt(s.text)),
+                                  BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, o.x, o.y, o.breite,
+                                  o.hoehe, ziel(s.befehl, 0));
+        SendMessageW(CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
+        zugriff_.push_back(CheckBox1);
+        break;
+      case Art::auswahl:
+        gruppen_[static_cast<std::size_t>(s.gruppe)] = gruppe(s);
+        break;
+      case Art::bild:
+        Image1 = steuerelement(WC_STATICW, L"", SS_OWNERDRAW, o.x, o.y, o.breite, o.hoehe,
+                               ziel(Befehl::keiner, 0));
+        break;
+      default:
+        break;
+    }
+  }
+  // The radio items take accelerator letters after the buttons and the box.
+  for (const RadioGruppe& g : gruppen_) zugriff_.insert(zugriff_.end(), g.items.begin(), g.items.end());
 
   auswahlZeigen(Gruppe::schritt, -1);
   auswahlZeigen(Gruppe::band, -1);
@@ -177,29 +218,32 @@ void TForm1::steuerelementeAnlegen() {
   }
 }
 
+// The menus of the description; the Extras need dialogs this window does
+// not have, so it leaves them out.
 void TForm1::menueAnlegen() {
   MainMenu1 = CreateMenu();
-  const HMENU Datei1 = CreatePopupMenu();
-  AppendMenuW(Datei1, MF_STRING, ID_BEENDEN1, L"&Beenden\tAlt+F4");
-  AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Datei1), L"&Datei");
-
-  const HMENU Frequenz1 = CreatePopupMenu();
-  AppendMenuW(Frequenz1, MF_STRING, ID_FREQUENZ2, L"&Frequenz\tF2");
-  AppendMenuW(Frequenz1, MF_STRING, ID_UP1, L"&Up\tF3");
-  AppendMenuW(Frequenz1, MF_STRING, ID_DOWN1, L"&Down\tF4");
-  AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Frequenz1), L"&Frequenz");
-
-  // A title without drop-down runs its command when chosen.
-  AppendMenuW(MainMenu1, MF_STRING, ID_ZWISCHENFREQUENZ1, L"&Zwischenfrequenz");
-
-  const HMENU Schrittweite1 = CreatePopupMenu();
-  for (std::size_t k = 0; k < kSchritte.size(); ++k) {
-    const std::wstring text = breit(kSchritte[k].menuText) + L"\tF" + std::to_wstring(7 + k);
-    AppendMenuW(Schrittweite1, MF_STRING, ID_N100KHZ1 + k, text.c_str());
+  for (const Menue& m : menues()) {
+    const std::wstring titel = breit(uebersetzt(m.titel));
+    if (m.befehl != Befehl::keiner) {
+      // A title without drop-down runs its command when chosen.
+      AppendMenuW(MainMenu1, MF_STRING, static_cast<UINT_PTR>(ziel(m.befehl, 0)),
+                  titel.c_str());
+      continue;
+    }
+    if (istZusatz(m.eintraege.front().befehl)) continue;
+    const HMENU menue = CreatePopupMenu();
+    for (const Menueeintrag& e : m.eintraege) {
+      const int id = ziel(e.befehl, e.index);
+      std::wstring text = breit(eintragText(e));
+      if (e.taste != Taste::keine) {
+        text += L'\t';
+        text += breit(tastenName(e.taste));
+        tasten_.push_back(kurztaste(e.taste, static_cast<WORD>(id)));
+      }
+      AppendMenuW(menue, MF_STRING, static_cast<UINT_PTR>(id), text.c_str());
+    }
+    AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(menue), titel.c_str());
   }
-  AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Schrittweite1), L"&Schrittweite");
-
-  AppendMenuW(MainMenu1, MF_STRING, ID_QUIT1, L"&Quitt");
 }
 
 LRESULT CALLBACK TForm1::fensterProzedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
@@ -231,7 +275,7 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     case WM_DRAWITEM: {
       // The picture, stretched to the control without keeping its aspect.
       const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-      if (d->CtlID != ID_IMAGE1 || bild_ == nullptr) break;
+      if (d->hwndItem != Image1 || bild_ == nullptr) break;
       BITMAP b{};
       GetObjectW(bild_, sizeof b, &b);
       const HDC quelle = CreateCompatibleDC(d->hDC);
@@ -270,7 +314,7 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
 void TForm1::fokusZurueck() {
   HWND ziel = fokus_ && IsWindowEnabled(fokus_) ? fokus_ : Button1;
   if (SendMessageW(ziel, BM_GETCHECK, 0, 0) != BST_CHECKED) {
-    for (const RadioGruppe* g : {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4}) {
+    for (const RadioGruppe* g = gruppen_.data(); g != gruppen_.data() + gruppen_.size(); ++g) {
       if (std::find(g->items.begin(), g->items.end(), ziel) == g->items.end()) continue;
       ziel = Button1;
       for (HWND item : g->items) {
@@ -282,36 +326,13 @@ void TForm1::fokusZurueck() {
 }
 
 void TForm1::befehlAusfuehren(int id) {
-  if (id >= ID_N100KHZ1 && id < ID_N100KHZ1 + static_cast<int>(kSchritte.size())) {
-    befehl([this, id] { SchrittweiteClick(id - ID_N100KHZ1); });
-    return;
-  }
-  const std::pair<RadioGruppe*, void (TForm1::*)(int)> gruppen[] = {
-      {&RadioGroup1, &TForm1::RadioGroup1Click},
-      {&RadioGroup2, &TForm1::RadioGroup2Click},
-      {&RadioGroup3, &TForm1::RadioGroup3Click},
-      {&RadioGroup4, &TForm1::RadioGroup4Click}};
-  for (const auto& [g, handler] : gruppen) {
-    const int index = id - g->ersteId;
-    if (index >= 0 && index < static_cast<int>(g->items.size())) {
-      befehl([this, handler, index] { (this->*handler)(index); });
-      return;
-    }
-  }
-  switch (id) {
-    case ID_BUTTON1:
-    case ID_UP1: befehl([this] { Button1Click(); }); break;
-    case ID_BUTTON2:
-    case ID_DOWN1: befehl([this] { Button2Click(); }); break;
-    case ID_BUTTON3:
-    case ID_FREQUENZ2: befehl([this] { Button3Click(); }); break;
-    case ID_BUTTON5:
-    case ID_ZWISCHENFREQUENZ1: befehl([this] { Button5Click(); }); break;
-    case ID_BUTTON4:
-    case ID_QUIT1:
-    case ID_BEENDEN1: befehl([this] { Button4Click(); }); break;
-    case ID_CHECKBOX1: befehl([this] { CheckBox1Click(); }); break;
-  }
+  const auto k = static_cast<std::size_t>(id - kErsteId);
+  if (id < kErsteId || k >= ziele_.size()) return;
+  const Ziel& z = ziele_[k];
+  const int index = z.befehl == Befehl::zfSchalter
+                        ? SendMessageW(CheckBox1, BM_GETCHECK, 0, 0) == BST_CHECKED
+                        : z.index;
+  befehl([this, b = z.befehl, index] { form1_.ausfuehren(b, index); });
 }
 
 void TForm1::befehl(const std::function<void()>& handler) {
@@ -335,28 +356,27 @@ bool TForm1::tasteVorab(MSG& m) {
 }
 
 bool TForm1::zugriffstaste(wchar_t zeichen) {
-  std::vector<HWND> kandidaten = {Button1, Button2, Button3, Button4, Button5, CheckBox1};
-  for (const RadioGruppe* g : {&RadioGroup1, &RadioGroup2, &RadioGroup3, &RadioGroup4}) {
-    kandidaten.insert(kandidaten.end(), g->items.begin(), g->items.end());
-  }
-  const HWND besitzer = zugriffstasteBesitzer(kandidaten, zeichen);
+  const HWND besitzer = zugriffstasteBesitzer(zugriff_, zeichen);
   if (besitzer == nullptr) return false;
+  const int id = GetDlgCtrlID(besitzer);
+  const Befehl b = ziele_[static_cast<std::size_t>(id - kErsteId)].befehl;
   if (besitzer == CheckBox1) {
     SetFocus(CheckBox1);
     const bool an = SendMessageW(CheckBox1, BM_GETCHECK, 0, 0) == BST_CHECKED;
     SendMessageW(CheckBox1, BM_SETCHECK, an ? BST_UNCHECKED : BST_CHECKED, 0);
-    befehlAusfuehren(ID_CHECKBOX1);
-  } else if (istRadioItem(besitzer)) {
+    befehlAusfuehren(id);
+  } else if (b == Befehl::schrittWahl || b == Befehl::bandWahl || b == Befehl::portWahl ||
+             b == Befehl::geschwindigkeitWahl) {
     SetFocus(besitzer);
   } else {
-    befehlAusfuehren(GetDlgCtrlID(besitzer));
+    befehlAusfuehren(id);
   }
   return true;
 }
 
 void TForm1::FormCreate() {
   SetWindowPos(form_, nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  sitzung_.starten();
+  form1_.sitzung().starten();
 }
 
 void TForm1::zeigen(int anzeigeart) {
@@ -366,42 +386,9 @@ void TForm1::zeigen(int anzeigeart) {
   SetFocus(Button1);
 }
 
-void TForm1::Button1Click() { abstimmung().hoch(); }
+void TForm1::schliessen() { DestroyWindow(form_); }
 
-void TForm1::Button2Click() { abstimmung().runter(); }
-
-void TForm1::Button3Click() { abstimmung().frequenzEingeben(); }
-
-void TForm1::Button4Click() {
-  sitzung_.speichern();
-  DestroyWindow(form_);
-}
-
-void TForm1::Button5Click() { abstimmung().zfEingeben(); }
-
-void TForm1::CheckBox1Click() {
-  abstimmung().zfSchalten(SendMessageW(CheckBox1, BM_GETCHECK, 0, 0) == BST_CHECKED);
-}
-
-void TForm1::RadioGroup1Click(int index) { abstimmung().schrittWaehlen(index); }
-
-void TForm1::RadioGroup2Click(int index) { abstimmung().bandWaehlen(index); }
-
-void TForm1::RadioGroup3Click(int index) { sitzung_.portWaehlen(index); }
-
-void TForm1::RadioGroup4Click(int index) { sitzung_.geschwindigkeitWaehlen(index); }
-
-void TForm1::SchrittweiteClick(int index) { abstimmung().schrittMenue(index); }
-
-TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) {
-  switch (g) {
-    case Gruppe::schritt: return RadioGroup1;
-    case Gruppe::band: return RadioGroup2;
-    case Gruppe::port: return RadioGroup3;
-    case Gruppe::geschwindigkeit: return RadioGroup4;
-  }
-  return RadioGroup1;
-}
+TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) { return gruppen_[static_cast<std::size_t>(g)]; }
 
 // A label sizes itself to its text.
 void TForm1::beschriftungSetzen(HWND label, const std::string& text) {

@@ -3,17 +3,20 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ablauf/portanschluss.h"
 #include "ablauf/sitzung.h"
+#include "fenster/beschreibung.h"
+#include "fenster/form1.h"
 #include "tuning/bedienfeld.h"
 
-// The main window on the Win32 API. It lays out the controls and the menu
-// and passes each trigger to its command in the session; it keeps no state
-// of its own beyond what it shows.
+// The main window on the Win32 API. It builds its controls and menu from the
+// window's description and passes each trigger on to the handlers (Form1);
+// it keeps no state of its own beyond what it shows.
 class TForm1 final : public Bedienfeld {
  public:
   // A radio group: the frame with its caption and the items, side by side
@@ -21,7 +24,6 @@ class TForm1 final : public Bedienfeld {
   struct RadioGruppe {
     HWND rahmen = nullptr;
     std::vector<HWND> items;
-    int ersteId = 0;
   };
 
   // Creates the window, hidden, with its controls and menu in their design
@@ -32,8 +34,8 @@ class TForm1 final : public Bedienfeld {
   TForm1& operator=(const TForm1&) = delete;
 
   HWND handle() const { return form_; }
-  Sitzung& sitzung() { return sitzung_; }
-  Abstimmung& abstimmung() { return sitzung_.abstimmung(); }
+  Sitzung& sitzung() { return form1_.sitzung(); }
+  Abstimmung& abstimmung() { return form1_.abstimmung(); }
 
   // Start-up: the window to the top-left corner, then the session's start.
   // An error ends it where it is raised and reaches the caller.
@@ -61,37 +63,23 @@ class TForm1 final : public Bedienfeld {
   void zfSchalterZeigen(bool an) override;
   void ueberGrenzeMelden() override;
   std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
+  void schliessen() override;
 
-  // Controls and menu, by their designer names.
-  HWND GroupBox1 = nullptr;
+  // The controls the window itself speaks to, by their designer names.
   HWND Label1 = nullptr;
   HWND Label2 = nullptr;
   HWND Button1 = nullptr;
-  HWND Button2 = nullptr;
-  RadioGruppe RadioGroup1;
-  RadioGruppe RadioGroup2;
-  HWND Button3 = nullptr;
-  RadioGruppe RadioGroup3;
-  HWND Button4 = nullptr;
   HWND Button5 = nullptr;
   HWND CheckBox1 = nullptr;
-  RadioGruppe RadioGroup4;
   HWND Image1 = nullptr;
   HMENU MainMenu1 = nullptr;
 
  private:
-  // The handlers of the controls and menu entries.
-  void Button1Click();  // Up
-  void Button2Click();  // Down
-  void Button3Click();  // frequency entry
-  void Button4Click();  // quit: save, then close; a failed save leaves it open
-  void Button5Click();  // IF entry
-  void CheckBox1Click();
-  void RadioGroup1Click(int index);
-  void RadioGroup2Click(int index);
-  void RadioGroup3Click(int index);
-  void RadioGroup4Click(int index);
-  void SchrittweiteClick(int index);  // N100kHz1Click .. N1Hz1Click
+  // What a control or menu entry's number stands for.
+  struct Ziel {
+    Befehl befehl;
+    int index;
+  };
 
   static LRESULT CALLBACK fensterProzedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
   LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
@@ -103,9 +91,9 @@ class TForm1 final : public Bedienfeld {
   void menueAnlegen();
   HWND steuerelement(const wchar_t* klasse, const std::wstring& text, DWORD stil, int x, int y,
                      int breite, int hoehe, int id, HFONT schrift = nullptr);
-  HWND knopf(const wchar_t* text, int x, int y, int breite, int hoehe, int id);
-  RadioGruppe gruppe(const wchar_t* titel, const std::vector<std::wstring>& eintraege, int x,
-                     int y, int breite, int hoehe, int ersteId);
+  // The next number, standing for befehl with index.
+  int ziel(Befehl befehl, int index);
+  RadioGruppe gruppe(const Steuerelement& s);
   RadioGruppe& gruppeVon(Gruppe gruppe);
   void beschriftungSetzen(HWND label, const std::string& text);
   int px(int wert) const;  // design pixels (96 dpi) to screen pixels
@@ -119,5 +107,9 @@ class TForm1 final : public Bedienfeld {
   HACCEL kurztasten_ = nullptr;
   HWND fokus_ = nullptr;          // the control that had the focus when the window was left
 
-  Sitzung sitzung_;
+  std::vector<Ziel> ziele_;              // by number, from kErsteId on
+  std::array<RadioGruppe, 4> gruppen_;   // by Gruppe
+  std::vector<HWND> zugriff_;            // the controls with accelerator letters
+  std::vector<ACCEL> tasten_;            // the menu's shortcuts
+  Form1 form1_;
 };

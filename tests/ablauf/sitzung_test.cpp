@@ -34,6 +34,8 @@ class Notizfenster final : public Bedienfeld {
   std::string eingabe(const Text&, const Text&, const std::string& v) override {
     return v;
   }
+  void schliessen() override {}
+
 
   std::string skala, vfo, zfKnopf, titel;
   std::map<Gruppe, int> auswahl;

@@ -58,6 +58,8 @@ class StillesFenster final : public Bedienfeld {
   std::string eingabe(const Text&, const Text&, const std::string& vorgabe) override {
     return vorgabe;
   }
+  void schliessen() override {}
+
 
   int meldungen = 0;
 };

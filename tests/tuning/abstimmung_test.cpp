@@ -38,6 +38,8 @@ class FensterAttrappe : public Bedienfeld {
     letzterDialog = std::string(titel.deutsch) + "|" + frage.deutsch + "|" + vorgabe;
     return antwort.value_or(vorgabe);  // nullopt: cancelled
   }
+  void schliessen() override {}
+
 
   bool zfHaken = true;
   int schritt = -1;

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "texte/text.h"
+#include "tuning/bedienfeld.h"
+
+// The main window as data: its controls with captions, places and item
+// lists, its menus with their shortcuts, and the command each one triggers.
+// The Qt and the Win32 window build themselves from it, in this order (the
+// order of creation is the tab order), and pass each trigger on as its
+// command; neither lists a control, caption or shortcut of its own.
+
+// What a control or menu entry triggers. Step, band, port and speed items
+// and the step menu's entries come with an index.
+enum class Befehl {
+  keiner,
+  hoch,             // Button1Click
+  runter,           // Button2Click
+  frequenzEingabe,  // Button3Click
+  quitt,            // Button4Click
+  zfEingabe,        // Button5Click
+  zfSchalter,       // CheckBox1Click
+  schrittWahl,      // RadioGroup1Click
+  bandWahl,         // RadioGroup2Click
+  portWahl,         // RadioGroup3Click
+  geschwindigkeitWahl,  // RadioGroup4Click
+  schrittweite,     // N100kHz1Click .. N1Hz1Click
+  // The Extras menu: the window opens the dialog or switches the language.
+  steuerport,
+  geraetZuordnen,
+  kalibrieren,
+  deutsch,
+  englisch,
+  ueber,
+};
+
+// Design pixels at 96 dpi, in the client area (or the group a label lies in).
+struct Ort {
+  int x, y, breite, hoehe;
+};
+
+enum class Art {
+  rahmen,     // a framed group with a caption (GroupBox1)
+  skala,      // the dial text, in the frame before it (Label1)
+  vfo,        // the VFO text, in the frame before it (Label2)
+  knopf,      // push button
+  schalter,   // check box, checked at first
+  auswahl,    // framed radio group
+  bild,       // the picture (Image1)
+};
+
+struct Steuerelement {
+  const char* name;  // the designer name: Button1, RadioGroup3, ...
+  Art art;
+  Text text;         // caption or group title; none for labels and the picture
+  Ort ort;
+  Befehl befehl;
+  Gruppe gruppe;     // for a radio group: which one
+};
+
+// The controls in tab order.
+std::span<const Steuerelement> steuerelemente();
+
+// A radio group's items; they are the same in every language.
+std::span<const char* const> eintraege(Gruppe gruppe);
+
+enum class Taste { keine, F2, F3, F4, F7, F8, F9, F10, F11, F12, AltF4 };
+
+// A menu entry; a title of the menu bar without drop-down has a command and
+// no entries.
+struct Menueeintrag {
+  const char* name;       // Beenden1, Up1, N100kHz1, ...
+  Text text;              // none: its text is the step's menu text
+  Taste taste;
+  Befehl befehl;
+  int index = 0;          // for schrittweite: the step
+  bool trennlinieDavor = false;
+  bool waehlbar = false;  // one of the language entries, shown checked or not
+};
+
+struct Menue {
+  const char* name;  // Datei1, ...
+  Text titel;
+  Befehl befehl;     // a title without drop-down: its command
+  std::span<const Menueeintrag> eintraege;
+};
+
+// The menu bar's titles, left to right.
+std::span<const Menue> menues();
+
+// The text of a menu entry in the chosen language.
+std::string eintragText(const Menueeintrag& e);
+
+// "F2", "Alt+F4", ... as a menu shows it beside an entry; empty for none.
+const char* tastenName(Taste taste);
+
+// The Extras menu's entries need the window's dialogs: a window that has
+// none of them yet leaves that menu out.
+bool istZusatz(Befehl befehl);
+
+// The accelerator letter of a caption: the character after a single "&",
+// upper case (ASCII letters); 0 when it has none. "&&" is a plain "&".
+char zugriffsbuchstabe(std::string_view text);
