@@ -93,14 +93,17 @@ typedef struct {
 // traffic as soon as that pulse is too short for its own speed, or as soon
 // as it fails on a byte and the pulse fits a slower one; it then reads the
 // stretch again from the edges kept since the rest. The first message at a
-// new speed applies as it ends, and so does every one after it.
+// new speed applies as it ends, and so does every one after it. The pulses
+// are measured only when a byte ends or fails before the first message of
+// a stretch, not at every edge: the edges of a 'P' come one bit apart.
 static Empfaenger akt;
 static Geschwindigkeit aktG;
 static uint8_t aktiv;       // index of its speed
 static bool aktivGefunden;  // it found a message since the last rest
 static bool aktivGestoert;  // it failed on a byte since the last rest or change
-static uint16_t kuerzeste;  // the shortest pulse since the last rest, in ticks
-static bool tempoFrage;     // either of the two changed: is the speed still right?
+static uint16_t kuerzeste;  // the shortest pulse among the edges kept, in ticks
+static uint8_t gemessen;    // how many of the edges kept it has seen
+static bool tempoFrage;     // a byte ended or failed: is the speed still right?
 
 #define PROTOKOLL_GROESSE 64u  // a whole message has at most 50 edges
 static uint16_t protokoll[PROTOKOLL_GROESSE];
@@ -113,14 +116,12 @@ static uint8_t linie = 1;  // level after the last edge
 static uint32_t seitFlanke;
 static uint8_t ruheStufe;  // 0: busy, 1: rested, 2: rested long
 static uint16_t zuletzt;
-static uint16_t vorigeFlanke;
-static bool pulsBekannt;  // vorigeFlanke ended a pulse that the next edge measures
 static uint32_t neuesWort;
 static bool wortDa;
 
 static void gestoert(void) {
-  if (!aktivGestoert) tempoFrage = true;
   aktivGestoert = true;
+  tempoFrage = true;
 }
 
 static void wortFertig(const uint8_t* w) {
@@ -194,6 +195,7 @@ static void __attribute__((noinline)) zeichenEnde(void) {
   const bool gut = akt.zustand == IM_ZEICHEN && (akt.zellen & 0x200u);
   akt.zustand = WARTET;
   nachrichtByte((uint8_t)(akt.zellen >> 1), gut);
+  if (!aktivGefunden) tempoFrage = true;  // the pulses of the byte may tell the speed
 }
 
 static inline void zeichenBis(uint16_t t) {
@@ -208,11 +210,13 @@ static inline void flanke(uint16_t eintrag, bool stoerung) {
     const uint8_t k = (uint8_t)(((uint32_t)ab * aktG.kehrwert + 0x8000u) >> 16);
     if (stoerung || k <= akt.grenze || k > 9u) {
       akt.zustand = GESTOERT;
+      tempoFrage = true;
       return;
     }
     const int16_t abstand = (int16_t)(ab - aktG.grenzen[k]);
     if (abstand > (int16_t)aktG.toleranz || abstand < -(int16_t)aktG.toleranz) {
       akt.zustand = GESTOERT;
+      tempoFrage = true;
       return;
     }
     akt.grenze = k;
@@ -275,6 +279,15 @@ static void __attribute__((noinline)) wechseln(uint8_t s) {
 static bool __attribute__((noinline)) tempoPruefen(void) {
   tempoFrage = false;
   if (aktivGefunden) return false;
+  // The pulses between the edges kept; the first edge ends a rest or
+  // follows one not kept.
+  uint8_t i = gemessen ? gemessen : 1u;
+  for (; i < protokollLaenge; ++i) {
+    const uint16_t vorher = protokoll[i - 1u], jetzt = protokoll[i];
+    const uint16_t puls = (uint16_t)((jetzt & ~1u) - (vorher & ~1u));
+    if (((vorher ^ jetzt) & 1u) && puls < kuerzeste) kuerzeste = puls;
+  }
+  gemessen = i;
   const uint8_t s = tempoZuPuls(kuerzeste);
   // A longer shortest pulse may just mean no one-bit pulse came yet: a
   // slower speed only once this one failed.
@@ -290,10 +303,10 @@ static void __attribute__((noinline)) ruheBeginnt(bool lang) {
   protokollVoll = false;
   protokollNachRuhe = true;
   protokollVorher = 1;
-  pulsBekannt = false;  // the rest is no pulse
   aktivGefunden = false;
   aktivGestoert = false;
   kuerzeste = 0xFFFFu;
+  gemessen = 0;
 }
 
 void empfangStart(void) {
@@ -315,30 +328,28 @@ void empfangStart(void) {
 // that the passes of the main loop without an edge stay short.
 static uint16_t __attribute__((noinline)) flankenAbarbeiten(uint8_t kopf) {
   uint8_t schwanz = ringSchwanz;
+  uint8_t pegel = linie;
   uint16_t t;
   do {
     const uint16_t eintrag = ring[schwanz];
     t = eintrag & ~1u;
     const uint8_t neu = (uint8_t)(eintrag & 1u);
-    const bool gleich = neu == linie;  // the same level twice: two edges too close to tell apart
-    linie = neu;
-    if (protokollLaenge < PROTOKOLL_GROESSE) {
-      protokoll[protokollLaenge++] = eintrag;
-    } else {
-      protokollVoll = true;
+    const bool gleich = neu == pegel;  // the same level twice: two edges too close to tell apart
+    pegel = neu;
+    if (!aktivGefunden) {
+      if (protokollLaenge < PROTOKOLL_GROESSE) {
+        protokoll[protokollLaenge++] = eintrag;
+      } else {
+        protokollVoll = true;
+      }
     }
-    if (pulsBekannt && !gleich && (uint16_t)(t - vorigeFlanke) < kuerzeste) {
-      kuerzeste = t - vorigeFlanke;
-      tempoFrage = true;
-    }
-    vorigeFlanke = t;
-    pulsBekannt = true;
-    // A change of speed reads this edge along with the ones kept.
-    if (!(tempoFrage && tempoPruefen())) flanke(eintrag, gleich);
-    if (tempoFrage) tempoPruefen();  // the edge ended a byte that failed
+    flanke(eintrag, gleich);
+    // A change of speed reads this edge again along with the ones kept.
+    if (tempoFrage) tempoPruefen();
     schwanz = (uint8_t)((schwanz + 1u) & (RING_GROESSE - 1u));
   } while (schwanz != kopf);
   ringSchwanz = schwanz;
+  linie = pegel;
   return t;
 }
 
@@ -362,12 +373,12 @@ bool empfangArbeiten(uint32_t* wort, uint16_t* vergangen) {
   zuletzt = jetzt;
   if (verloren) verlorenMelden();
   if (ringSchwanz != kopf) {
-    // The timer wraps after 32 ms: a pulse longer than that is not measured.
-    if (seitFlanke + *vergangen >= 0x7000u) pulsBekannt = false;
     seitFlanke = (uint16_t)(jetzt - flankenAbarbeiten(kopf));
     ruheStufe = 0;
   } else if (seitFlanke < LANGE_RUHE_TICKS) {
     seitFlanke += *vergangen;
+    // The timer wraps after 32 ms: a longer break is no pulse to measure.
+    if (!linie && seitFlanke >= 0x7000u) protokollVoll = true;
   }
   zeichenBis(jetzt);
   if (tempoFrage) tempoPruefen();
