@@ -131,11 +131,11 @@ struct Platine::Si5351 {
   void ausgangBerechnen(Ladung& l) const {
     const bool clk0An = !(reg[3] & 1u) && !(reg[16] & 0x80u);
     const bool vonMs0 = ((reg[16] >> 2) & 3u) == 3u;
-    const bool vonPllA = !(reg[16] & 0x20u);
+    const int pll = (reg[16] & 0x20u) ? 34 : 26;  // multisynth 0 from PLL B or A
     const long double ms = teiler(42);
     const long double r = static_cast<long double>(1u << ((reg[44] >> 4) & 7u));
-    l.ausgang = clk0An && vonMs0 && vonPllA && ms > 0;
-    l.frequenz = l.ausgang ? kQuarz * teiler(26) / (ms * r) : 0;
+    l.ausgang = clk0An && vonMs0 && ms > 0;
+    l.frequenz = l.ausgang ? kQuarz * teiler(pll) / (ms * r) : 0;
   }
 
   // SCL rises this many cycles after the processor lets go; sclHochAb: when

@@ -175,17 +175,21 @@ TEST_P(Generator, GarbageBeforeAMessageNeverAppliesAWrongWord) {
          p.ruhen(1e-4);
        }},
   };
+  // Other words each time: the Si5351 is not written for the word it has.
+  std::uint32_t a = kA, b = kB;
   for (const Fall& f : faelle) {
     for (double pause : {0.0, 0.005}) {
       SCOPED_TRACE(std::string(f.name) + (pause > 0 ? ", then a pause" : ", then at once"));
+      a += 4295;
+      b += 4295;
       ab = platine.zyklus();
       f.stoerung(platine);
       platine.ruhen(pause);
-      platine.senden(nachricht(kA), 9600);
+      platine.senden(nachricht(a), 9600);
       platine.ruhen(0.01);
-      platine.senden(nachricht(kB), 9600);
+      platine.senden(nachricht(b), 9600);
       bisRuhe();
-      const auto indizes = geladen({kA, kB});
+      const auto indizes = geladen({a, b});
       EXPECT_TRUE(std::find(indizes.begin(), indizes.end(), -1) == indizes.end());
       ASSERT_FALSE(indizes.empty());
       EXPECT_EQ(indizes.back(), 1);
@@ -210,13 +214,16 @@ TEST_P(Generator, AMessageCutByAPauseIsDroppedAndTheNextOneApplies) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.bytes) + " bytes, " + std::to_string(f.pause) + " s");
+    // another word each time (the Si5351 is not written for the word it
+    // has), its first byte kept
+    const std::uint32_t naechste = f.naechste + (static_cast<std::uint32_t>(&f - faelle) << 16);
     ab = platine.zyklus();
     const Bytes a = nachricht(kC);
     platine.senden(Bytes(a.begin(), a.begin() + static_cast<long>(f.bytes)), 19200);
     platine.ruhen(f.pause);
-    platine.senden(nachricht(f.naechste), 19200);
+    platine.senden(nachricht(naechste), 19200);
     bisRuhe();
-    EXPECT_EQ(geladen({f.naechste}), (std::vector<int>{0}));
+    EXPECT_EQ(geladen({naechste}), (std::vector<int>{0}));
   }
 }
 
@@ -463,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SpeedChange, ::testing::ValuesIn(alleWechsel()),
 // The board reset (DTR as a port opens, power coming late) in the middle
 // of a held key's run: it comes up on its first speed, not knowing where the
 // bytes begin, and ends on the run's last word within 3 ms of its last stop
-// bit, with no wrong word on the way.
+// bit, with no wrong word on the way. At 57600 bit/s the reset cuts a write
+// to the Si5351, which may be left holding SDA.
 using ResetImLauf = std::tuple<Chip, double>;
 class ResetInARun : public ::testing::TestWithParam<ResetImLauf> {};
 
