@@ -4,6 +4,7 @@
 #include <avr_eeprom.h>
 #include <avr_ioport.h>
 #include <sim_avr.h>
+#include <sim_cycle_timers.h>
 #include <sim_elf.h>
 
 #include <array>
@@ -130,16 +131,37 @@ struct Platine::Si5351 {
   void ausgangBerechnen(Ladung& l) const {
     const bool clk0An = !(reg[3] & 1u) && !(reg[16] & 0x80u);
     const bool vonMs0 = ((reg[16] >> 2) & 3u) == 3u;
-    const bool vonPllA = !(reg[16] & 0x20u);
+    const int pll = (reg[16] & 0x20u) ? 34 : 26;  // multisynth 0 from PLL B or A
     const long double ms = teiler(42);
     const long double r = static_cast<long double>(1u << ((reg[44] >> 4) & 7u));
-    l.ausgang = clk0An && vonMs0 && vonPllA && ms > 0;
-    l.frequenz = l.ausgang ? kQuarz * teiler(26) / (ms * r) : 0;
+    l.ausgang = clk0An && vonMs0 && ms > 0;
+    l.frequenz = l.ausgang ? kQuarz * teiler(pll) / (ms * r) : 0;
+  }
+
+  // SCL rises this many cycles after the processor lets go; sclHochAb: when
+  // the line, let go, reads high (0: held low).
+  std::uint64_t anstieg = 0;
+  std::uint64_t sclHochAb = 0;
+
+  static avr_cycle_count_t sclGestiegenRufen(avr_t*, avr_cycle_count_t, void* param) {
+    auto* chip = static_cast<Si5351*>(param);
+    chip->richtung(chip->ddr);
+    return 0;
   }
 
   void richtung(std::uint8_t neu) {
     ddr = neu;
-    const bool neuScl = !(ddr & kScl);
+    bool neuScl = !(ddr & kScl);
+    if (!neuScl) {
+      sclHochAb = 0;
+    } else if (!scl && anstieg > 0) {
+      const std::uint64_t jetzt = platine->zyklus();
+      if (sclHochAb == 0) {
+        sclHochAb = jetzt + anstieg;
+        avr_cycle_timer_register(platine->avr_, anstieg, sclGestiegenRufen, this);
+      }
+      neuScl = jetzt >= sclHochAb;
+    }
     const bool sdaVomMaster = !(ddr & kSda);
     bool neuSda = sdaVomMaster && !chipZieht;
     if (imTransfer && scl != neuScl) {
@@ -166,6 +188,7 @@ struct Platine::Si5351 {
         byte = 0;
       } else if (imTransfer) {
         imTransfer = false;
+        platine->letzterStopp_ = platine->zyklus();
         if (angesprochen && geschrieben) {
           // A load: a write to the PLL and multisynth registers, or one that
           // changes what CLK0 puts out (switching it on or off).
@@ -338,7 +361,14 @@ void Platine::reset() {
   bool rxdPegel = true;
   if (!flanken_.empty()) rxdPegel = !flanken_.front().pegel;
   setzen(pin(avr_, 'D', kRxd), rxdPegel);
-  if (si5351_) si5351_->richtung(0);
+  if (si5351_) {
+    si5351_->sclHochAb = 0;  // the reset dropped simavr's timers
+    si5351_->richtung(0);
+  }
+}
+
+void Platine::sclAnstieg(double sekunden) {
+  if (si5351_) si5351_->anstieg = zyklen(sekunden);
 }
 
 Platine::SclZeiten Platine::sclZeiten() const {

@@ -70,6 +70,11 @@ class Platine {
     std::uint64_t tief = 0, hoch = 0, takt = 0;
   };
   SclZeiten sclZeiten() const;
+  // Si5351: the time the pull-up takes to lift SCL once the processor lets
+  // go (0: at once), up to the level the processor reads as high; and the
+  // cycle of the last I2C stop condition.
+  void sclAnstieg(double sekunden);
+  std::uint64_t letzterStopp() const { return letzterStopp_; }
   // Each time the EEPROM's content changed, checked every 100 us.
   const std::vector<std::uint64_t>& eepromAenderungen() const { return eepromAenderungen_; }
 
@@ -96,6 +101,7 @@ class Platine {
   std::vector<std::uint8_t> eepromStand_;
   std::vector<std::uint64_t> eepromAenderungen_;
   std::uint64_t naechsteEepromPruefung_ = 0;
+  std::uint64_t letzterStopp_ = 0;
 };
 
 // The frequency a word gives at a DDS clock: word x clock / 2^32.

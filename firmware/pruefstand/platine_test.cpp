@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platine.h"
@@ -60,6 +61,22 @@ bool ist(const Platine::Ladung& l, Chip chip, std::uint32_t wort) {
   return false;
 }
 
+// The loads from cycle `ab` on, each as the index of the word in `worte` it
+// matches, -1 for none. The Si5351's output switched off (while the firmware
+// starts) is no word.
+std::vector<int> geladen(const Platine& platine, std::uint64_t ab, const std::vector<std::uint32_t>& worte) {
+  std::vector<int> indizes;
+  for (const auto& l : platine.ladungen()) {
+    if (l.zyklus < ab || (platine.chip() == Chip::si5351 && !l.ausgang)) continue;
+    int index = -1;
+    for (std::size_t i = 0; i < worte.size() && index < 0; ++i) {
+      if (ist(l, platine.chip(), worte[i])) index = static_cast<int>(i);
+    }
+    indizes.push_back(index);
+  }
+  return indizes;
+}
+
 class Generator : public ::testing::TestWithParam<Chip> {
  protected:
   Generator() : platine(bild(GetParam()), GetParam()) {
@@ -68,20 +85,8 @@ class Generator : public ::testing::TestWithParam<Chip> {
     ab = platine.zyklus();
   }
 
-  // The loads since `ab`, each as the index of the word in `worte` it
-  // matches, -1 for none. The Si5351's output switched off (while the
-  // firmware starts) is no word.
   std::vector<int> geladen(const std::vector<std::uint32_t>& worte) const {
-    std::vector<int> indizes;
-    for (const auto& l : platine.ladungen()) {
-      if (l.zyklus < ab || (GetParam() == Chip::si5351 && !l.ausgang)) continue;
-      int index = -1;
-      for (std::size_t i = 0; i < worte.size() && index < 0; ++i) {
-        if (ist(l, GetParam(), worte[i])) index = static_cast<int>(i);
-      }
-      indizes.push_back(index);
-    }
-    return indizes;
+    return ::geladen(platine, ab, worte);
   }
   void bisRuhe() { platine.laufenBis(platine.leitungFrei() + Platine::zyklen(0.01)); }
 
@@ -108,8 +113,7 @@ TEST_P(Generator, EverySpeedAndASenderClockTwoPercentOffAppliesEachMessage) {
 }
 
 // The program changes its speed only when it starts again, after a pause.
-// The first stretch of messages at a new speed applies its newest word once
-// the line rests; from then on every message applies at once.
+// Every message applies as it ends, the first ones at a new speed too.
 TEST_P(Generator, TheSpeedFollowsTheProgramFromStretchToStretch) {
   platine.senden(nachricht(kA), 9600);
   platine.ruhen(0.5);
@@ -123,17 +127,7 @@ TEST_P(Generator, TheSpeedFollowsTheProgramFromStretchToStretch) {
   platine.senden(nachricht(kC), 38400);
   platine.senden(nachricht(kB), 38400);
   bisRuhe();
-  EXPECT_EQ(geladen({kA, kB, kC, kD}), (std::vector<int>{0, 1, 3, 0, 2, 1}));
-}
-
-TEST_P(Generator, AStretchTooLongToReadAgainTeachesTheSpeedAndTheNextMessageApplies) {
-  // Twenty messages back to back at a new speed, more than the board keeps
-  // to read again: none of them applies, an old one least of all.
-  for (int i = 0; i < 20; ++i) platine.senden(nachricht(i < 19 ? kC : kB), 57600);
-  platine.ruhen(0.005);
-  platine.senden(nachricht(kA), 57600);
-  bisRuhe();
-  EXPECT_EQ(geladen({kA}), (std::vector<int>{0}));
+  EXPECT_EQ(geladen({kA, kB, kC, kD}), (std::vector<int>{0, 1, 2, 3, 0, 2, 1}));
 }
 
 TEST_P(Generator, ACommandByteInsideTheWordIsAWordByte) {
@@ -181,17 +175,21 @@ TEST_P(Generator, GarbageBeforeAMessageNeverAppliesAWrongWord) {
          p.ruhen(1e-4);
        }},
   };
+  // Other words each time: the Si5351 is not written for the word it has.
+  std::uint32_t a = kA, b = kB;
   for (const Fall& f : faelle) {
     for (double pause : {0.0, 0.005}) {
       SCOPED_TRACE(std::string(f.name) + (pause > 0 ? ", then a pause" : ", then at once"));
+      a += 4295;
+      b += 4295;
       ab = platine.zyklus();
       f.stoerung(platine);
       platine.ruhen(pause);
-      platine.senden(nachricht(kA), 9600);
+      platine.senden(nachricht(a), 9600);
       platine.ruhen(0.01);
-      platine.senden(nachricht(kB), 9600);
+      platine.senden(nachricht(b), 9600);
       bisRuhe();
-      const auto indizes = geladen({kA, kB});
+      const auto indizes = geladen({a, b});
       EXPECT_TRUE(std::find(indizes.begin(), indizes.end(), -1) == indizes.end());
       ASSERT_FALSE(indizes.empty());
       EXPECT_EQ(indizes.back(), 1);
@@ -216,13 +214,16 @@ TEST_P(Generator, AMessageCutByAPauseIsDroppedAndTheNextOneApplies) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.bytes) + " bytes, " + std::to_string(f.pause) + " s");
+    // another word each time (the Si5351 is not written for the word it
+    // has), its first byte kept
+    const std::uint32_t naechste = f.naechste + (static_cast<std::uint32_t>(&f - faelle) << 16);
     ab = platine.zyklus();
     const Bytes a = nachricht(kC);
     platine.senden(Bytes(a.begin(), a.begin() + static_cast<long>(f.bytes)), 19200);
     platine.ruhen(f.pause);
-    platine.senden(nachricht(f.naechste), 19200);
+    platine.senden(nachricht(naechste), 19200);
     bisRuhe();
-    EXPECT_EQ(geladen({f.naechste}), (std::vector<int>{0}));
+    EXPECT_EQ(geladen({naechste}), (std::vector<int>{0}));
   }
 }
 
@@ -306,9 +307,10 @@ TEST_P(Generator, ARunOfMessagesFindsItsStepAgainAfterADamagedByte) {
       bisRuhe();
       EXPECT_EQ(geladen({kB}), (std::vector<int>{0}));
     } else {
-      // three whole messages after the damaged one to find the step
+      // three whole messages after the damaged one find the step, and the
+      // third applies
       EXPECT_EQ(std::vector<int>(indizes.begin() + 2, indizes.end()),
-                (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+                (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     }
   }
 }
@@ -391,6 +393,123 @@ TEST_P(Generator, TheEepromIsWrittenOnlyOnceTheDialRestsOnANewWord) {
 
 INSTANTIATE_TEST_SUITE_P(Chips, Generator, ::testing::Values(Chip::ad9850, Chip::ad9851, Chip::si5351),
                          name);
+
+// A run of messages back to back (a held key, the wheel) as the first
+// traffic at a speed the board is not on: the board was reset, or the program
+// started at another speed. The newest word applies within 3 ms of the run's
+// last stop bit, whatever the board was on and however long the run, and no
+// other word on the way.
+using Wechsel = std::tuple<Chip, double, double>;
+class SpeedChange : public ::testing::TestWithParam<Wechsel> {};
+
+// Words about 1 kHz apart (at 100 MHz), another block for each run.
+std::vector<std::uint32_t> laufWorte(int anzahl, std::uint32_t basis) {
+  std::vector<std::uint32_t> worte;
+  for (int i = 0; i < anzahl; ++i) worte.push_back(basis + static_cast<std::uint32_t>(i) * 42950u);
+  return worte;
+}
+
+// Whether the loads are words of the run in their order, each once, ending
+// on the newest.
+void endetAufDemNeuesten(const std::vector<int>& indizes, std::size_t anzahl) {
+  ASSERT_FALSE(indizes.empty());
+  EXPECT_EQ(std::find(indizes.begin(), indizes.end(), -1), indizes.end());
+  EXPECT_TRUE(std::is_sorted(indizes.begin(), indizes.end()));
+  EXPECT_EQ(std::adjacent_find(indizes.begin(), indizes.end()), indizes.end());
+  EXPECT_EQ(indizes.back(), static_cast<int>(anzahl) - 1);
+}
+
+TEST_P(SpeedChange, TheNewestWordOfARunAtANewSpeedAppliesWithin3ms) {
+  const auto [chip, von, nach] = GetParam();
+  Platine platine(bild(chip), chip);
+  platine.laufen(0.01);
+  std::uint32_t basis = kB;
+  // the sender's clock 2 % off in some
+  const std::pair<int, double> laeufe[] = {{1, 1.0}, {2, 1.02}, {3, 0.98}, {50, 1.0}};
+  for (const auto& [anzahl, takt] : laeufe) {
+    SCOPED_TRACE(std::to_string(anzahl) + " messages at " + std::to_string(nach * takt));
+    // The board on the old speed.
+    platine.senden(nachricht(kA), von);
+    platine.laufenBis(platine.leitungFrei() + Platine::zyklen(0.01));
+    ASSERT_TRUE(ist(platine.ladungen().back(), chip, kA));
+    const std::uint64_t ab = platine.zyklus();
+    const auto worte = laufWorte(anzahl, basis);
+    basis += 0x01000000u;
+    std::uint64_t ende = 0;
+    for (std::uint32_t w : worte) ende = platine.senden(nachricht(w), nach * takt);
+    platine.laufenBis(ende + Platine::zyklen(0.003));
+    ASSERT_NO_FATAL_FAILURE(endetAufDemNeuesten(geladen(platine, ab, worte), worte.size()));
+    // and nothing more once the line rests
+    const std::size_t bisher = platine.ladungen().size();
+    platine.laufen(0.01);
+    EXPECT_EQ(platine.ladungen().size(), bisher);
+  }
+}
+
+// Every image and every pair of two different speeds.
+std::vector<Wechsel> alleWechsel() {
+  std::vector<Wechsel> wechsel;
+  for (Chip chip : {Chip::ad9850, Chip::ad9851, Chip::si5351}) {
+    for (double von : kBauds) {
+      for (double nach : kBauds) {
+        if (von != nach) wechsel.emplace_back(chip, von, nach);
+      }
+    }
+  }
+  return wechsel;
+}
+
+std::string wechselName(const ::testing::TestParamInfo<Wechsel>& info) {
+  const Chip chip = std::get<0>(info.param);
+  return name({chip, 0}) + "_" + std::to_string(static_cast<int>(std::get<1>(info.param))) + "_to_" +
+         std::to_string(static_cast<int>(std::get<2>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SpeedChange, ::testing::ValuesIn(alleWechsel()), wechselName);
+
+// The board reset (DTR as a port opens, power coming late) in the middle
+// of a held key's run: it comes up on its first speed, not knowing where the
+// bytes begin, and ends on the run's last word within 3 ms of its last stop
+// bit, with no wrong word on the way. At 57600 bit/s the reset cuts a write
+// to the Si5351, which may be left holding SDA.
+using ResetImLauf = std::tuple<Chip, double>;
+class ResetInARun : public ::testing::TestWithParam<ResetImLauf> {};
+
+TEST_P(ResetInARun, TheBoardEndsOnTheLastWord) {
+  const auto [chip, baud] = GetParam();
+  Platine platine(bild(chip), chip);
+  platine.laufen(0.01);
+  platine.senden(nachricht(kA), baud);  // the speed known before the reset
+  platine.laufenBis(platine.leitungFrei() + Platine::zyklen(0.01));
+  const auto worte = laufWorte(50, kB);
+  const std::uint64_t anfang = std::max(platine.leitungFrei(), platine.zyklus());
+  std::uint64_t ende = 0;
+  for (std::uint32_t w : worte) ende = platine.senden(nachricht(w), baud);
+  // inside the 21st message's third byte
+  platine.laufenBis(anfang + Platine::zyklen((20 * 50 + 23.5) / baud));
+  platine.reset();
+  const std::uint64_t reset = platine.zyklus();
+  platine.laufenBis(ende + Platine::zyklen(0.003));
+  // after the power-up load (word 0, nothing stored yet)
+  const auto& ladungen = platine.ladungen();
+  const auto hochgefahren = std::find_if(ladungen.begin(), ladungen.end(),
+                                         [&](const Platine::Ladung& l) { return l.zyklus >= reset; });
+  ASSERT_NE(hochgefahren, ladungen.end());
+  const auto indizes = geladen(platine, hochgefahren->zyklus + 1, worte);
+  ::testing::Message text;
+  for (int i : indizes) text << i << ' ';
+  SCOPED_TRACE(text);
+  ASSERT_NO_FATAL_FAILURE(endetAufDemNeuesten(indizes, worte.size()));
+  EXPECT_GT(indizes.front(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, ResetInARun,
+                         ::testing::Combine(::testing::Values(Chip::ad9850, Chip::ad9851, Chip::si5351),
+                                            ::testing::ValuesIn(kBauds)),
+                         [](const ::testing::TestParamInfo<ResetImLauf>& info) {
+                           return name({std::get<0>(info.param), 0}) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(info.param)));
+                         });
 
 TEST(Si5351, EveryFrequencyIsWithinOneHertzAndTheBusKeepsFastModeTiming) {
   Platine platine(VFO_FIRMWARE_SI5351, Chip::si5351);

@@ -84,23 +84,33 @@ typedef struct {
   uint8_t verlauf[15];
 } Empfaenger;
 
-// Only the receiver of the speed last heard works in step with the line:
-// at 57600 bit/s an edge may follow the last after 278 cycles, interrupt
-// included, and one receiver at fixed addresses fits in that, four do not.
-// When it found no message in a stretch of traffic, the other three read the
-// stretch afterwards, while the line rests, in its place; the one that finds
-// messages in it takes over. So a change of speed costs no message, only the
-// 3 ms of rest before its word applies.
+// Only the receiver of one speed works in step with the line: at 57600 bit/s
+// an edge may follow the last after 278 cycles, interrupt included, and one
+// receiver at fixed addresses fits in that, four do not. Which speed is on
+// the line shows in its shortest pulse: the 'P' that ends every message has
+// pulses of one bit, and every other pulse is a whole number of bits. So the
+// receiver changes to the speed of the shortest pulse in a stretch of
+// traffic as soon as that pulse is too short for its own speed, or as soon
+// as it fails on a byte and the pulse fits a slower one; it then reads the
+// stretch again from the edges kept since the rest. The first message at a
+// new speed applies as it ends, and so does every one after it. The pulses
+// are measured only when a byte ends or fails before the first message of
+// a stretch, not at every edge: the edges of a 'P' come one bit apart.
 static Empfaenger akt;
 static Geschwindigkeit aktG;
 static uint8_t aktiv;       // index of its speed
 static bool aktivGefunden;  // it found a message since the last rest
+static bool aktivGestoert;  // it failed on a byte since the last rest or change
+static uint16_t kuerzeste;  // the shortest pulse among the edges kept, in ticks
+static uint8_t gemessen;    // how many of the edges kept it has seen
+static bool tempoFrage;     // a byte ended or failed: is the speed still right?
 
 #define PROTOKOLL_GROESSE 64u  // a whole message has at most 50 edges
 static uint16_t protokoll[PROTOKOLL_GROESSE];
 static uint8_t protokollLaenge;
 static bool protokollNachRuhe;  // it began with the line at rest
 static bool protokollVoll;      // edges beyond it went unrecorded
+static uint8_t protokollVorher; // the line's level before its first edge
 
 static uint8_t linie = 1;  // level after the last edge
 static uint32_t seitFlanke;
@@ -108,6 +118,17 @@ static uint8_t ruheStufe;  // 0: busy, 1: rested, 2: rested long
 static uint16_t zuletzt;
 static uint32_t neuesWort;
 static bool wortDa;
+
+static void gestoert(void) {
+  aktivGestoert = true;
+  tempoFrage = true;
+}
+
+static void wortFertig(const uint8_t* w) {
+  neuesWort = (uint32_t)w[0] | (uint32_t)w[1] << 8 | (uint32_t)w[2] << 16 | (uint32_t)w[3] << 24;
+  wortDa = true;
+  aktivGefunden = true;
+}
 
 // Out of step in a run of messages without a rest (a held-down key): every
 // message ends in 'P', so 'P' comes back every five bytes. When in the last
@@ -128,13 +149,16 @@ static void wiederfinden(uint8_t b) {
     }
   }
   if (akt.verlauf[9] == BEFEHL_P && akt.verlauf[4] == BEFEHL_P) {
+    // In step again; the message that showed it is whole.
     akt.synchron = true;
     akt.anzahl = 0;
+    wortFertig(&akt.verlauf[10]);
   }
 }
 
 static void nachrichtByte(uint8_t b, bool gut) {
   if (!gut) {
+    gestoert();
     akt.synchron = false;
     akt.vierVorRuhe = false;
     akt.anzahl = 0;
@@ -156,14 +180,13 @@ static void nachrichtByte(uint8_t b, bool gut) {
   }
   akt.anzahl = 0;
   if (b != BEFEHL_P) {
-    // Out of step: a byte was lost or added.
+    // Out of step: a byte was lost or added, or the speed is wrong.
+    gestoert();
     akt.synchron = false;
     akt.verlaufLaenge = 0;
     return;
   }
-  neuesWort = (uint32_t)akt.wort[0] | (uint32_t)akt.wort[1] << 8 | (uint32_t)akt.wort[2] << 16 |
-              (uint32_t)akt.wort[3] << 24;
-  wortDa = true;
+  wortFertig(akt.wort);
 }
 
 // Judges the byte at the middle of its stop bit. Once per byte, so out of
@@ -172,6 +195,7 @@ static void __attribute__((noinline)) zeichenEnde(void) {
   const bool gut = akt.zustand == IM_ZEICHEN && (akt.zellen & 0x200u);
   akt.zustand = WARTET;
   nachrichtByte((uint8_t)(akt.zellen >> 1), gut);
+  if (!aktivGefunden) tempoFrage = true;  // the pulses of the byte may tell the speed
 }
 
 static inline void zeichenBis(uint16_t t) {
@@ -186,11 +210,13 @@ static inline void flanke(uint16_t eintrag, bool stoerung) {
     const uint8_t k = (uint8_t)(((uint32_t)ab * aktG.kehrwert + 0x8000u) >> 16);
     if (stoerung || k <= akt.grenze || k > 9u) {
       akt.zustand = GESTOERT;
+      tempoFrage = true;
       return;
     }
     const int16_t abstand = (int16_t)(ab - aktG.grenzen[k]);
     if (abstand > (int16_t)aktG.toleranz || abstand < -(int16_t)aktG.toleranz) {
       akt.zustand = GESTOERT;
+      tempoFrage = true;
       return;
     }
     akt.grenze = k;
@@ -215,49 +241,72 @@ static void ruhe(bool lang) {
   }
 }
 
-// Reads the stretch at the other speeds. The first that finds a message
-// takes over; its newest word applies when the stretch was recorded whole
-// (a part would give an old word for the newest).
-static void __attribute__((noinline)) nachlesen(bool anwenden) {
-  const Empfaenger gerettet = akt;
-  const uint32_t bisher = neuesWort;
-  const bool bisherDa = wortDa;
-  for (uint8_t s = 0; s < ANZAHL_GESCHWINDIGKEITEN; ++s) {
-    if (s == aktiv) continue;
-    aktG = kGeschwindigkeiten[s];
-    akt.zustand = WARTET;
-    akt.synchron = true;
-    akt.vierVorRuhe = false;
-    akt.anzahl = 0;
-    akt.verlaufLaenge = 0;
-    wortDa = false;
-    uint8_t vorher = 1;  // the line rests high before the stretch
-    for (uint8_t i = 0; i < protokollLaenge; ++i) {
-      const uint8_t pegel = protokoll[i] & 1u;
-      flanke(protokoll[i], pegel == vorher);
-      vorher = pegel;
-    }
-    zeichenBis((protokoll[protokollLaenge - 1u] & ~1u) + aktG.stoppMitte);
-    if (wortDa) {
-      aktiv = s;
-      wortDa = anwenden;
-      return;
-    }
+// The speed a pulse of t ticks is one bit of; a pulse of several bits gives
+// a slower one, never a faster. The bounds lie between the bit times, so
+// that a sender 2 % off lands on its own; 0xFF: shorter than a bit at
+// 57600 (noise) or longer than one at 9600.
+static uint8_t tempoZuPuls(uint16_t t) {
+  if (t < TICKS(3, 4u * 57600UL)) return 0xFFu;
+  if (t < TICKS(5, 4u * 57600UL)) return 3;
+  if (t < TICKS(3, 2u * 38400UL)) return 2;
+  if (t < TICKS(3, 2u * 19200UL)) return 1;
+  if (t < TICKS(5, 4u * 9600UL)) return 0;
+  return 0xFFu;
+}
+
+// Takes speed s and reads the stretch kept so far with it, as if it had
+// been in step from the rest; when the stretch did not begin at a rest, out
+// of step, and when it was not kept whole, from the next edge on.
+static void __attribute__((noinline)) wechseln(uint8_t s) {
+  aktiv = s;
+  aktG = kGeschwindigkeiten[s];
+  akt.zustand = WARTET;
+  akt.synchron = protokollNachRuhe && !protokollVoll;
+  akt.vierVorRuhe = false;
+  akt.anzahl = 0;
+  akt.verlaufLaenge = 0;
+  aktivGestoert = false;
+  if (protokollVoll) return;
+  uint8_t vorher = protokollVorher;
+  for (uint8_t i = 0; i < protokollLaenge; ++i) {
+    const uint8_t pegel = protokoll[i] & 1u;
+    flanke(protokoll[i], pegel == vorher);
+    vorher = pegel;
   }
-  aktG = kGeschwindigkeiten[aktiv];
-  akt = gerettet;
-  neuesWort = bisher;
-  wortDa = bisherDa;
+}
+
+// Whether it changed the speed.
+static bool __attribute__((noinline)) tempoPruefen(void) {
+  tempoFrage = false;
+  if (aktivGefunden) return false;
+  // The pulses between the edges kept; the first edge ends a rest or
+  // follows one not kept.
+  uint8_t i = gemessen ? gemessen : 1u;
+  for (; i < protokollLaenge; ++i) {
+    const uint16_t vorher = protokoll[i - 1u], jetzt = protokoll[i];
+    const uint16_t puls = (uint16_t)((jetzt & ~1u) - (vorher & ~1u));
+    if (((vorher ^ jetzt) & 1u) && puls < kuerzeste) kuerzeste = puls;
+  }
+  gemessen = i;
+  const uint8_t s = tempoZuPuls(kuerzeste);
+  // A longer shortest pulse may just mean no one-bit pulse came yet: a
+  // slower speed only once this one failed.
+  if (s == 0xFFu || s == aktiv || (s < aktiv && !aktivGestoert)) return false;
+  wechseln(s);
+  return true;
 }
 
 static void __attribute__((noinline)) ruheBeginnt(bool lang) {
-  if (!lang && !aktivGefunden && protokollLaenge > 0 && protokollNachRuhe) nachlesen(!protokollVoll);
   ruhe(lang);
   if (lang) return;
   protokollLaenge = 0;
   protokollVoll = false;
   protokollNachRuhe = true;
+  protokollVorher = 1;
   aktivGefunden = false;
+  aktivGestoert = false;
+  kuerzeste = 0xFFFFu;
+  gemessen = 0;
 }
 
 void empfangStart(void) {
@@ -270,6 +319,8 @@ void empfangStart(void) {
   PCIFR = _BV(PCIF2);
   PCICR = _BV(PCIE2);
   linie = PIND & _BV(PD0);
+  protokollVorher = linie;
+  kuerzeste = 0xFFFFu;
   zuletzt = TCNT1;
 }
 
@@ -277,21 +328,29 @@ void empfangStart(void) {
 // that the passes of the main loop without an edge stay short.
 static uint16_t __attribute__((noinline)) flankenAbarbeiten(uint8_t kopf) {
   uint8_t schwanz = ringSchwanz;
-  uint16_t eintrag;
+  uint8_t pegel = linie;
+  uint16_t t;
   do {
-    eintrag = ring[schwanz];
+    const uint16_t eintrag = ring[schwanz];
+    t = eintrag & ~1u;
     const uint8_t neu = (uint8_t)(eintrag & 1u);
-    flanke(eintrag, neu == linie);  // the same level twice: two edges too close to tell apart
-    linie = neu;
-    if (protokollLaenge < PROTOKOLL_GROESSE) {
-      protokoll[protokollLaenge++] = eintrag;
-    } else {
-      protokollVoll = true;
+    const bool gleich = neu == pegel;  // the same level twice: two edges too close to tell apart
+    pegel = neu;
+    if (!aktivGefunden) {
+      if (protokollLaenge < PROTOKOLL_GROESSE) {
+        protokoll[protokollLaenge++] = eintrag;
+      } else {
+        protokollVoll = true;
+      }
     }
+    flanke(eintrag, gleich);
+    // A change of speed reads this edge again along with the ones kept.
+    if (tempoFrage) tempoPruefen();
     schwanz = (uint8_t)((schwanz + 1u) & (RING_GROESSE - 1u));
   } while (schwanz != kopf);
   ringSchwanz = schwanz;
-  return eintrag & ~1u;
+  linie = pegel;
+  return t;
 }
 
 static void __attribute__((noinline)) verlorenMelden(void) {
@@ -318,9 +377,11 @@ bool empfangArbeiten(uint32_t* wort, uint16_t* vergangen) {
     ruheStufe = 0;
   } else if (seitFlanke < LANGE_RUHE_TICKS) {
     seitFlanke += *vergangen;
+    // The timer wraps after 32 ms: a longer break is no pulse to measure.
+    if (!linie && seitFlanke >= 0x7000u) protokollVoll = true;
   }
   zeichenBis(jetzt);
-  if (wortDa) aktivGefunden = true;
+  if (tempoFrage) tempoPruefen();
   if (linie && ruheStufe == 0 && seitFlanke >= RUHE_TICKS) {
     ruheStufe = 1;
     ruheBeginnt(false);

@@ -68,6 +68,15 @@ void i2cStart(void) {
   PORTC &= (uint8_t)~(SDA | SCL);
   loslassen(SDA);
   loslassen(SCL);
+  // A reset in the middle of a write (DTR) may leave the chip holding SDA
+  // low, for a data bit it sends or its acknowledge: clock until it lets go,
+  // nine clocks at most, then a stop ends the write it still waits in.
+  for (uint8_t i = 0; i < 9 && !(PINC & SDA); ++i) {
+    sclTief();
+    sclHoch();
+  }
+  sclTief();
+  stopp();
 }
 
 bool i2cSchreiben(uint8_t adresse, uint8_t register_, const uint8_t* daten, uint8_t anzahl) {
