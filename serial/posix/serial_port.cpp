@@ -5,10 +5,18 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 std::array<std::string, kAnzahlPorts> geraetePfade{
     "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
@@ -33,6 +41,38 @@ class Deskriptor {
  private:
   int fd_;
 };
+
+// A number that is the whole text.
+std::optional<unsigned> zahl(std::string_view text) {
+  unsigned wert = 0;
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+  if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
+  return wert;
+}
+
+// Whether the device belongs to a tty driver, by its numbers. The kernel
+// lists every tty driver in /proc/tty/drivers, its major and its minors last
+// but one ("serial  /dev/ttyS  4 64-111 serial"). It is read at every open:
+// a driver loaded since (usbserial, when an adapter is plugged in) counts.
+// Nothing when the list cannot be read.
+std::optional<bool> ttyTreiber(dev_t geraet) {
+  std::ifstream liste("/proc/tty/drivers");
+  if (!liste) return std::nullopt;
+  for (std::string zeile; std::getline(liste, zeile);) {
+    std::istringstream woerter(zeile);
+    const std::vector<std::string> w{std::istream_iterator<std::string>(woerter), {}};
+    if (w.size() < 3) continue;
+    const std::string_view bereich = w[w.size() - 2];
+    const std::size_t strich = bereich.find('-');
+    const auto haupt = zahl(w[w.size() - 3]);
+    const auto von = zahl(bereich.substr(0, strich));
+    const auto bis = strich == std::string_view::npos ? von : zahl(bereich.substr(strich + 1));
+    if (!haupt || !von || !bis) continue;
+    if (major(geraet) == *haupt && minor(geraet) >= *von && minor(geraet) <= *bis) return true;
+  }
+  if (liste.bad()) return std::nullopt;
+  return false;
+}
 
 speed_t geschwindigkeit(std::int32_t baudrate) {
   switch (baudrate) {
@@ -67,27 +107,39 @@ PortGrund grundAusFehler(int fehler) {
 }
 
 int geraetOeffnen(const std::string& pfad, PortGrund& grund) {
-  // A FIFO or a file is not even opened: opening a FIFO wakes whoever waits
-  // at its other end.
-  struct stat art {};
-  if (::stat(pfad.c_str(), &art) != 0) {
+  // Only a terminal is opened: opening a FIFO wakes whoever waits at its
+  // other end, and opening some devices acts (a watchdog starts counting).
+  // The path is first held without opening what it leads to (O_PATH reaches
+  // no driver), the device's numbers are checked, and then that very file is
+  // opened through the held descriptor: pointing the name elsewhere in
+  // between changes nothing. A link (a /dev/serial/by-id name) is followed.
+  const Deskriptor ort(::open(pfad.c_str(), O_PATH | O_CLOEXEC));
+  if (ort.get() < 0) {
     grund = grundAusFehler(errno);
     return kPortFehler;
   }
-  if (!S_ISCHR(art.st_mode)) {
+  struct stat art {};
+  if (::fstat(ort.get(), &art) != 0) {
+    grund = grundAusFehler(errno);
+    return kPortFehler;
+  }
+  const std::optional<bool> terminal =
+      S_ISCHR(art.st_mode) ? ttyTreiber(art.st_rdev) : std::optional<bool>(false);
+  if (!terminal) {
+    grund = PortGrund::anderer;
+    return kPortFehler;
+  }
+  if (!*terminal) {
     grund = PortGrund::keinTerminal;
     return kPortFehler;
   }
   // O_NONBLOCK: a port without CLOCAL would otherwise wait in open() for a
-  // carrier that a generator never raises; and no write may ever wait.
-  Deskriptor fd(::open(pfad.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  // carrier that a generator never raises; and no write may ever wait. The
+  // open checks the permissions, as one by the path would.
+  const std::string gehalten = "/proc/self/fd/" + std::to_string(ort.get());
+  Deskriptor fd(::open(gehalten.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) {
     grund = grundAusFehler(errno);
-    return kPortFehler;
-  }
-  // /dev/null and other character devices are no serial line.
-  if (!::isatty(fd.get())) {
-    grund = PortGrund::keinTerminal;
     return kPortFehler;
   }
   // TIOCEXCL keeps out everyone but root; the advisory lock keeps out root

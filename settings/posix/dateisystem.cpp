@@ -291,6 +291,8 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   // the file it names. The new file keeps the old one's permission bits, but
   // never set-user-ID, set-group-ID or sticky. A file its owner made
   // read-only is not replaced either, although the folder would allow it.
+  // The kernel lets root write any file, so for root the owner's write bit
+  // decides, as the read-only attribute does for everyone on Windows.
   std::optional<mode_t> modus;
   struct stat alt {};
   if (::fstatat(ordner, dateiname.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -298,6 +300,7 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
     if (::faccessat(ordner, dateiname.c_str(), W_OK, AT_EACCESS) != 0) {
       eaFehlerWerfen(errno);
     }
+    if (::geteuid() == 0 && (alt.st_mode & S_IWUSR) == 0) eaFehlerWerfen(EACCES);
     modus = alt.st_mode & 0777;
   } else if (errno != ENOENT) {
     eaFehlerWerfen(errno);

@@ -107,6 +107,60 @@ class Zwischendatei {
   std::string name_;
 };
 
+// Whether the folder has an entry of that name, also one that leads
+// nowhere: Windows finds a link to a file that is not there; Wine, which
+// cannot describe a host link to nothing, answers "no more files" rather
+// than "not found".
+bool eintragDa(const std::string& name) {
+  WIN32_FIND_DATAA eintrag;
+  const HANDLE suche = FindFirstFileA(name.c_str(), &eintrag);
+  if (suche != INVALID_HANDLE_VALUE) {
+    FindClose(suche);
+    return true;
+  }
+  return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
+// The file the new content replaces. A link named like the file (Windows'
+// own, or a host link under Wine) leads to the file it names, as an editor
+// saves through it and as the Linux program does; otherwise the move would
+// put a file in the link's place and the link's file would no longer be
+// kept. A link to a file that is not there is not followed to create it,
+// and only a file on a disk is replaced, never a folder, a device or a
+// pipe. A file its owner marked read-only is not replaced either, although
+// the folder would allow it: Windows would refuse only at the move, after
+// the whole new file is written; Wine would not refuse at all.
+std::string wohin(const std::string& name) {
+  const DateiHandle datei(CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!datei.offen()) {
+    const DWORD fehler = GetLastError();
+    if (fehler != ERROR_FILE_NOT_FOUND) eaFehlerWerfen(fehler);
+    if (eintragDa(name)) eaFehlerWerfen(ERROR_FILE_NOT_FOUND);
+    return name;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(datei.handle()) != FILE_TYPE_DISK ||
+      !GetFileInformationByHandle(datei.handle(), &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+    eaFehlerWerfen(ERROR_ACCESS_DENIED);
+  }
+  std::string pfad(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD laenge = GetFinalPathNameByHandleA(datei.handle(), pfad.data(),
+                                                   static_cast<DWORD>(pfad.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (laenge == 0) eaFehlerWerfen(GetLastError());
+    // Too small a buffer gives the size needed, with the final zero.
+    if (laenge < pfad.size()) {
+      pfad.resize(laenge);
+      return pfad;
+    }
+    pfad.resize(laenge);
+  }
+}
+
 }  // namespace
 
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
@@ -132,17 +186,10 @@ std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groess
 }
 
 void dateiErsetzen(const std::string& name, std::string_view inhalt) {
-  // A file its owner marked read-only is not replaced, although the folder
-  // would allow it. Windows would refuse only at the move, after the whole
-  // new file is written; Wine would not refuse at all.
-  const DWORD attribute = GetFileAttributesA(name.c_str());
-  if (attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY) != 0) {
-    eaFehlerWerfen(ERROR_ACCESS_DENIED);
-  }
-
-  Zwischendatei neu(name);
+  const std::string ziel = wohin(name);
+  Zwischendatei neu(ziel);
   neu.schreiben(inhalt);
   neu.sichern();
   neu.schliessen();
-  neu.anStelleVon(name);
+  neu.anStelleVon(ziel);
 }

@@ -175,7 +175,8 @@ TEST_F(Fehler, PortHeldByAnotherProgramIsLeftAloneWithoutAMessage) {
 }
 
 // A quit that cannot save shows the error and leaves the window open; once
-// the cause is gone, the next quit saves. The old file has the start
+// the cause is gone, the next quit saves: a read-only folder, a file its
+// owner made read-only, a full disk. The old file has the start
 // frequency alone, so the program runs on COM1 with the 10 kHz step.
 TEST_F(Fehler, QuitThatCannotSaveKeepsTheOldFileAndTheWindow) {
   struct Fall {
@@ -188,6 +189,9 @@ TEST_F(Fehler, QuitThatCannotSaveKeepsTheOldFileAndTheWindow) {
       {"read-only folder",
        {"cp $A $W/vfo.cfg", "mount --bind $W $W", "mount -o remount,bind,ro $W"},
        "mount -o remount,bind,rw $W",
+       {"vfo.cfg"}},
+      // The tests run as root, whom the kernel lets write any file.
+      {"read-only file", {"cp $A $W/vfo.cfg", "chmod 0444 $W/vfo.cfg"}, "chmod 0644 $W/vfo.cfg",
        {"vfo.cfg"}},
       // A new file gets an inode but no page to write in.
       {"full file system",

@@ -7,15 +7,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "programm_test.h"
@@ -294,6 +297,108 @@ TEST_F(Port, SomethingThatIsNoSerialDeviceIsNoPort) {
   EXPECT_LE(read(leser, &byte, 1), 0);
   close(leser);
   EXPECT_EQ(fs::file_size(datei), 0u);
+  for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
+}
+
+// A character device that is no terminal is never opened, whatever name
+// leads to it: opening one can act (a watchdog starts counting). strace
+// records every open call of the program; only a path-only look (O_PATH) may
+// name the device. Nor does the device open when the adapter's link is
+// pointed at it right after the program has looked at the adapter (a
+// preloaded helper renames a link over it then): the program opens the file
+// it checked, and its first message arrives there.
+TEST_F(Port, ACharacterDeviceThatIsNoTerminalIsNeverOpened) {
+  // /dev/null's numbers, outside /dev.
+  const fs::path geraet = ordner.pfad() / "geraet";
+  ASSERT_EQ(mknod(geraet.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  const fs::path link = ordner.pfad() / "verweis";
+  fs::create_symlink(geraet, link);
+  struct stat pty {};
+  ASSERT_EQ(stat(adapter->slavePfad().c_str(), &pty), 0);
+
+  const struct {
+    const char* name;
+    fs::path com2;
+    bool getauscht;
+  } faelle[] = {
+      {"the device", geraet, false},
+      {"a link to it", link, false},
+      {"the adapter's link, pointed at it after the look", verweis(), true},
+  };
+  const std::string programm = vfoProgramm().string();
+  // The program is started through a script for this test only.
+  struct Zurueck {
+    const char* wert = std::getenv("VFO_PROGRAMM");
+    const std::string vorher = wert != nullptr ? wert : "";
+    ~Zurueck() {
+      if (wert != nullptr) {
+        setenv("VFO_PROGRAMM", vorher.c_str(), 1);
+      } else {
+        unsetenv("VFO_PROGRAMM");
+      }
+    }
+  } zurueck;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path protokolle = ordner.pfad() / "strace";
+    fs::remove_all(protokolle);
+    fs::create_directory(protokolle);
+    std::string tausch;
+    if (f.getauscht) {
+      const fs::path neu = ordner.pfad() / "tausch";
+      fs::create_symlink(geraet, neu);
+      tausch = " -E LD_PRELOAD=" VFO_TAUSCH " -E VFO_TAUSCH_GERAET=" +
+               std::to_string(major(pty.st_rdev)) + ":" + std::to_string(minor(pty.st_rdev)) +
+               " -E VFO_TAUSCH_NEU=" + neu.string() + " -E VFO_TAUSCH_ALT=" + verweis().string();
+    }
+    // One file per thread: no call is split over two lines.
+    const fs::path skript = ordner.pfad() / "start.sh";
+    dateiSchreiben(skript,
+                   "#!/bin/sh\nexec env ASAN_OPTIONS=${ASAN_OPTIONS}:detect_leaks=0:"
+                   "verify_asan_link_order=0 strace -ff -qq -y -o " + (protokolle / "p").string() +
+                       " -e trace=open,openat,openat2" + tausch + " " + programm + " \"$@\"\n");
+    fs::permissions(skript, fs::perms::owner_all);
+    setenv("VFO_PROGRAMM", skript.c_str(), 1);
+    fs::remove(fehler());
+    {
+      VfoLauf vfo(ports, mitAusgabe({"--com", "2=" + f.com2.string()}));
+      if (f.getauscht) {
+        EXPECT_EQ(adapter->lesen(5), kErste);
+      }
+      // The window belongs to strace's child.
+      const Window w = x.fenster(0, kTitel);
+      ASSERT_NE(w, 0u);
+      EXPECT_EQ(x.titel(w), kTitel + "2 /9600");
+      if (!f.getauscht) {
+        EXPECT_TRUE(gemeldet("vfo: COM2 (" + f.com2.string() +
+                             ") ist nicht offen: keine serielle Schnittstelle\n"));
+      }
+      x.taste(w, "q");
+      EXPECT_EQ(vfo.ende(), 0);
+    }
+
+    std::vector<std::string> geraetGeoeffnet;
+    bool adapterGeoeffnet = false;
+    for (const auto& datei : fs::directory_iterator(protokolle)) {
+      std::istringstream zeilen(inhalt(datei.path()));
+      for (std::string zeile; std::getline(zeilen, zeile);) {
+        const bool pfadAllein = zeile.find("O_PATH") != std::string::npos;
+        if (zeile.find(geraet.string()) != std::string::npos && !pfadAllein) {
+          geraetGeoeffnet.push_back(zeile);
+        }
+        if (zeile.find(adapter->slavePfad() + ">") != std::string::npos && !pfadAllein) {
+          adapterGeoeffnet = true;
+        }
+      }
+    }
+    EXPECT_EQ(geraetGeoeffnet, std::vector<std::string>{});
+    if (f.getauscht) {
+      // The link was swapped, and strace saw the open that did happen.
+      EXPECT_EQ(fs::read_symlink(verweis()), geraet);
+      EXPECT_TRUE(adapterGeoeffnet);
+    }
+    EXPECT_EQ(meldungen().empty(), f.getauscht) << meldungen();
+  }
   for (auto& port : ports) EXPECT_TRUE(port.alles().empty());
 }
 

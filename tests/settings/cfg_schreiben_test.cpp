@@ -240,6 +240,50 @@ TEST(CfgSchreiben, ReplacesOnlyARegularFile) {
   }
 }
 
+// A file its owner made read-only is refused for every user, root too (CI
+// runs as root, whom the kernel lets write anything), also behind a link; the
+// owner's write bit alone lets it be replaced.
+TEST(CfgSchreiben, AFileWithoutTheOwnersWriteBitIsNotReplaced) {
+  const struct {
+    mode_t modus;
+    bool ueberLink;
+    bool ersetzt;
+  } faelle[] = {
+      {0444, false, false}, {0400, false, false}, {0000, false, false},
+      {0464, false, false}, {0066, false, false}, {0444, true, false},
+      {0200, false, true},  {0644, true, true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << std::oct << f.modus << (f.ueberLink ? " behind a link" : ""));
+    Testordner ordner;
+    const fs::path ziel = f.ueberLink ? ordner.pfad() / "ziel.cfg" : ordner.cfg();
+    dateiSchreiben(ziel, kAlt);
+    ASSERT_EQ(::chmod(ziel.c_str(), f.modus), 0);
+    if (f.ueberLink) fs::create_symlink("ziel.cfg", ordner.cfg());
+    const auto vorher = eintraege(ordner.pfad());
+
+    std::string meldung = "no error";
+    int code = 0;
+    try {
+      schreiben(ordner.cfg(), kNeu);
+    } catch (const EAFehler& e) {
+      meldung = e.what();
+      code = e.code();
+    }
+    ASSERT_EQ(::chmod(ziel.c_str(), 0600), 0);
+    if (f.ersetzt) {
+      EXPECT_EQ(meldung, "no error");
+      EXPECT_EQ(dateiLesen(ziel), kNeu);
+    } else {
+      EXPECT_EQ(meldung, "Dateizugriff verweigert");
+      EXPECT_EQ(code, 5);
+      EXPECT_EQ(dateiLesen(ziel), kAlt);
+    }
+    EXPECT_EQ(eintraege(ordner.pfad()), vorher);
+    EXPECT_EQ(fs::is_symlink(ordner.cfg()), f.ueberLink);
+  }
+}
+
 // The new file takes the old one's permission bits, but never set-user-ID,
 // set-group-ID or sticky.
 TEST(CfgSchreiben, NeverCarriesSetIdOrStickyBits) {

@@ -152,4 +152,44 @@ TEST_F(FensterUnterWine, CloseBoxSavesNothing) {
   EXPECT_EQ(eintraege(ordner_.pfad()), std::vector<std::string>{"vfo.cfg"});
 }
 
+// A vfo.cfg that is a link, as Wine shows a host link: quitting saves
+// through a link to a file, which stays a link, as the Linux program does. A
+// link to a file that is not there is not followed to create it: the error
+// box, the window stays, and the close box leaves the link as it was.
+TEST_F(FensterUnterWine, QuitSavesThroughALinkButCreatesNoFileForALinkToNothing) {
+  namespace fs = std::filesystem;
+  const fs::path echt = ordner_.pfad() / "echt";
+  fs::create_directory(echt);
+  const std::string alt = gespeichert("14000000", 3);
+  for (const bool zielDa : {true, false}) {
+    SCOPED_TRACE(zielDa ? "link to a file" : "link to nothing");
+    fs::remove(echt / "ziel.cfg");
+    fs::remove(ordner_.cfg());
+    if (zielDa) dateiSchreiben(echt / "ziel.cfg", alt);
+    fs::create_symlink("echt/ziel.cfg", ordner_.cfg());
+    // With the file: 23 MHz, on 30 m with the mask 15 the IF is added.
+    ASSERT_NO_FATAL_FAILURE(starten(zielDa ? Bytes{0xAE, 0x47, 0xE1, 0x3A, 0x50} : k19100000));
+    if (zielDa) {
+      anzeige_.taste(fenster_, "F3");
+      EXPECT_EQ(com2_.lesen(5).size(), 5u);
+    }
+    anzeige_.taste(fenster_, "q");
+    if (zielDa) {
+      endetMitNull();
+      EXPECT_EQ(dateiLesen(echt / "ziel.cfg"), gespeichert("14000100", 3));
+    } else {
+      const Window fehler = box("Vfo");
+      ASSERT_NE(fehler, 0u) << "no error box";
+      anzeige_.taste(fehler, "Return");
+      EXPECT_FALSE(vfo_->ende(500ms).has_value());
+      anzeige_.schliessen(fenster_);
+      endetMitNull();
+    }
+    EXPECT_TRUE(fs::is_symlink(ordner_.cfg()));
+    EXPECT_EQ(eintraege(ordner_.pfad()), (std::vector<std::string>{"echt", "vfo.cfg"}));
+    EXPECT_EQ(eintraege(echt), zielDa ? std::vector<std::string>{"ziel.cfg"}
+                                      : std::vector<std::string>{});
+  }
+}
+
 }  // namespace
