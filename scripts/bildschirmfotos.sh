@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the README's screenshots in docs/ from the real programs: the Qt
+# window with its Extras menu open, German and English, and the Win32 window
+# under Wine. Builds first (scripts/start.sh's and scripts/windows.sh's
+# builds); needs no display of its own (Xvfb).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/pakete.sh
+scripts/pakete.sh xdotool imagemagick
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target vfo >/dev/null
+bash scripts/windows.sh >/dev/null
+
+arbeit=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; WINEPREFIX="$arbeit/praefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$arbeit"' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" </dev/null >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$arbeit/anzeige")"
+# No settings of the user's: the built-in defaults, nothing listens.
+export XDG_CONFIG_HOME="$arbeit/config" HOME="$arbeit"
+
+# Waits for a window whose title contains $1 and gives its id.
+fenster() {
+  for _ in $(seq 300); do
+    xdotool search --name "$1" 2>/dev/null | head -n 1 && return 0
+    sleep 0.1
+  done
+  echo "no window \"$1\"" >&2
+  return 1
+}
+
+foto() {  # program's window title, picture, then the program and its arguments
+  local titel=$1 bild=$2
+  shift 2
+  (cd "$arbeit" && exec "$@") >/dev/null 2>&1 &
+  local pid=$!
+  local id
+  id=$(fenster "$titel")
+  sleep 1
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  if [ -n "${MENUE:-}" ]; then xdotool key --window "$id" "$MENUE"; sleep 0.5; fi
+  import -window root -crop 800x600+0+0 "$bild"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -f "$arbeit/vfo.cfg"
+}
+
+MENUE=alt+x foto "VFO (QWIRP)" docs/fenster.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo"
+MENUE=alt+x foto "VFO (QWIRP)" docs/fenster-englisch.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo" --language=en
+
+export WINEPREFIX="$arbeit/praefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+MENUE= foto "VFO (QWIRP)" docs/fenster-windows.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
+ls -l docs/*.png
