@@ -20,7 +20,7 @@ export DISPLAY=":$(cat "$arbeit/anzeige")"
 # No settings of the user's: the built-in defaults, nothing listens.
 export XDG_CONFIG_HOME="$arbeit/config" HOME="$arbeit"
 
-# Waits for a window whose title contains $1 and gives its id.
+# Waits for a window whose title matches $1 (a pattern) and gives its id.
 fenster() {
   for _ in $(seq 300); do
     xdotool search --name "$1" 2>/dev/null | head -n 1 && return 0
@@ -40,16 +40,16 @@ foto() {  # program's window title, picture, then the program and its arguments
   sleep 1
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   if [ -n "${MENUE:-}" ]; then xdotool key --window "$id" "$MENUE"; sleep 0.5; fi
-  import -window root -crop 800x600+0+0 "$bild"
+  import -window root -crop 800x600+0+0 +repage "$bild"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -f "$arbeit/vfo.cfg"
 }
 
-MENUE=alt+x foto "VFO (QWIRP)" docs/fenster.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo"
-MENUE=alt+x foto "VFO (QWIRP)" docs/fenster-englisch.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo" --language=en
+MENUE=alt+x foto "QWIRP" docs/fenster.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo"
+MENUE=alt+x foto "QWIRP" docs/fenster-englisch.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo" --language=en
 
 export WINEPREFIX="$arbeit/praefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-MENUE= foto "VFO (QWIRP)" docs/fenster-windows.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
+MENUE= foto "QWIRP" docs/fenster-windows.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
 ls -l docs/*.png
