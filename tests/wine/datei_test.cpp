@@ -20,7 +20,8 @@
 namespace {
 
 // Everything the Windows test program checks by itself: opening, reading and
-// writing the settings file, and the ways replacing it fails.
+// writing the settings file and the ways replacing it fails, the texts in
+// both languages, the window's description and its handlers.
 TEST(WindowsTestprogramm, FileTestsPassUnderWine) {
   const WineLauf lauf = windowsTestsLaufen("-VonLinux.*");
   std::smatch treffer;
