@@ -90,6 +90,10 @@ struct Menue {
   std::span<const Menueeintrag> eintraege;
 };
 
+// The buttons of the number-entry dialog (Bedienfeld::eingabe).
+inline constexpr Text kEingabeOk = VFO_TEXT("InputBox", "OK");
+inline constexpr Text kEingabeAbbrechen = VFO_TEXT("InputBox", "Abbrechen");
+
 // The menu bar's titles, left to right.
 std::span<const Menue> menues();
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/eingabedialog.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "fenster/beschreibung.h"
+#include "texte/meldung.h"
 
 namespace {
 constexpr int kHoechstLaenge = 255;
@@ -22,9 +24,9 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& v
   auto* zeile = new QLineEdit(vorgabe, &dialog);
   zeile->setMaxLength(kHoechstLaenge);
   zeile->selectAll();
-  auto* ok = new QPushButton(QCoreApplication::translate("InputBox", "OK"), &dialog);
+  auto* ok = new QPushButton(QString::fromStdString(uebersetzt(kEingabeOk)), &dialog);
   ok->setDefault(true);
-  auto* abbrechen = new QPushButton(QCoreApplication::translate("InputBox", "Abbrechen"), &dialog);
+  auto* abbrechen = new QPushButton(QString::fromStdString(uebersetzt(kEingabeAbbrechen)), &dialog);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(abbrechen, &QPushButton::clicked, &dialog, &QDialog::reject);
 

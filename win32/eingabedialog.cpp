@@ -2,6 +2,8 @@
 #include "eingabedialog.h"
 
 #include "befehle.h"
+#include "fenster/beschreibung.h"
+#include "texte/meldung.h"
 #include "unicode.h"
 
 namespace {
@@ -21,6 +23,8 @@ INT_PTR CALLBACK eingabeProzedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l
       SetWindowLongPtrW(dialog, DWLP_USER, l);
       SetWindowTextW(dialog, e->caption.c_str());
       SetDlgItemTextW(dialog, IDC_FRAGE, e->prompt.c_str());
+      SetDlgItemTextW(dialog, IDOK, breit(uebersetzt(kEingabeOk)).c_str());
+      SetDlgItemTextW(dialog, IDCANCEL, breit(uebersetzt(kEingabeAbbrechen)).c_str());
       const HWND zeile = GetDlgItem(dialog, IDC_ZEILE);
       SendMessageW(zeile, EM_LIMITTEXT, kHoechstLaenge, 0);
       SetWindowTextW(zeile, e->text.c_str());
