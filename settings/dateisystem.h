@@ -26,3 +26,7 @@ std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groess
 // untouched. Only a regular file is replaced, and only one the user reaches
 // by a plain open. Raises EAFehler.
 void dateiErsetzen(const std::string& name, std::string_view inhalt);
+
+// Makes the folders on the way to the file that are not there yet. Raises
+// EAFehler when one cannot be made.
+void ordnerAnlegen(const std::string& datei);

@@ -317,3 +317,14 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   const DateiHandle lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (lesbar.offen()) static_cast<void>(::fsync(lesbar.fd()));
 }
+
+void ordnerAnlegen(const std::string& datei) {
+  const std::size_t schnitt = datei.find_last_of('/');
+  if (schnitt == std::string::npos || schnitt == 0) return;
+  const std::string ordner = datei.substr(0, schnitt);
+  if (::mkdir(ordner.c_str(), 0777) == 0 || errno == EEXIST) return;
+  if (errno != ENOENT) eaFehlerWerfen(errno);
+  // Only what is missing is made: the folders further up stay untouched.
+  ordnerAnlegen(ordner);
+  if (::mkdir(ordner.c_str(), 0777) != 0 && errno != EEXIST) eaFehlerWerfen(errno);
+}

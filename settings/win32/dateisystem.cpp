@@ -146,3 +146,17 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   neu.schliessen();
   neu.anStelleVon(name);
 }
+
+void ordnerAnlegen(const std::string& datei) {
+  const std::size_t schnitt = datei.find_last_of("\\/");
+  if (schnitt == std::string::npos || schnitt == 0) return;
+  const std::string ordner = datei.substr(0, schnitt);
+  if (CreateDirectoryA(ordner.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return;
+  if (GetLastError() != ERROR_PATH_NOT_FOUND) eaFehlerWerfen(GetLastError());
+  // Only what is missing is made: the folders further up (a drive, a
+  // network share) stay untouched.
+  ordnerAnlegen(ordner);
+  if (!CreateDirectoryA(ordner.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    eaFehlerWerfen(GetLastError());
+  }
+}
