@@ -17,6 +17,10 @@
 // device, a FIFO); handle is then closed. Never waits for a writer or a device.
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle);
 
+// Whether an error of dateiOeffnenLesen means that the file is not there:
+// on Windows also when its folder is not there either.
+bool dateiFehlt(const EAFehler& fehler);
+
 // Reads up to groesse bytes; 0 only at the end of the file. Raises EAFehler
 // when the read fails.
 std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groesse);

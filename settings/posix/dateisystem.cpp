@@ -248,6 +248,9 @@ class Zwischendatei {
 
 }  // namespace
 
+// A missing folder on the way is ENOENT as well.
+bool dateiFehlt(const EAFehler& fehler) { return fehler.code() == 2; }
+
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
   handle.schliessen();
   try {

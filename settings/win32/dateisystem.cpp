@@ -109,6 +109,12 @@ class Zwischendatei {
 
 }  // namespace
 
+// Windows says ERROR_PATH_NOT_FOUND for a missing folder on the way; 3 is
+// no other of its errors here.
+bool dateiFehlt(const EAFehler& fehler) {
+  return fehler.code() == ERROR_FILE_NOT_FOUND || fehler.code() == ERROR_PATH_NOT_FOUND;
+}
+
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
   handle.schliessen();
   // Others may read the file meanwhile, but not write it. A folder does not
