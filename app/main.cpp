@@ -8,14 +8,14 @@
 #include "ablauf/port_senke.h"
 #include "app/ereignisschleife.h"
 #include "app/fenster_geraet.h"
-#include "app/geraete_zuordnung.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
-#include "app/vorlieben.h"
 #include "serial/serial_port.h"
+#include "settings/geraete_zuordnung.h"
+#include "settings/vorlieben.h"
 #include "ui/sprache.h"
 #include "ui/spaete_symbole.h"
 #include "ui/tform1.h"
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   // vfo.conf first: its language holds for the help as well.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
-  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache.toStdString()).value_or(Sprache::deutsch);
+  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache).value_or(Sprache::deutsch);
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
   eigeneEreignisschleife();
@@ -61,7 +61,9 @@ int main(int argc, char* argv[]) {
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
   // The stored devices first; --com overrides them for this run.
-  zuordnungAnwenden();
+  if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
+    std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
+  }
   for (const auto& [index, pfad] : aufruf.geraete) geraetZuordnen(index, pfad);
 
   PortSenke port;
@@ -76,11 +78,7 @@ int main(int argc, char* argv[]) {
   FensterGeraet geraet(Form1);
   Steuerport steuerport(geraet);
   if (!vorlieben.nichtGelesen.leer()) {
-    std::fputs(qPrintable(QCoreApplication::translate(
-                              "main", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Einstellungen")
-                              .arg(vorliebenDatei(), QString::fromStdString(vorlieben.nichtGelesen.wortlaut())) +
-                          u'\n'),
-               stderr);
+    std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
   steuerportStarten(steuerport, aufruf, vorlieben);
   steuerportAnbieten(Form1, steuerport);

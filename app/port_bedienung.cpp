@@ -4,11 +4,11 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <cstdio>
-#include <stdexcept>
 
-#include "app/geraete_zuordnung.h"
 #include "serial/port_meldung.h"
 #include "serial/sendeleitung.h"
+#include "settings/geraete_zuordnung.h"
+#include "texte/fehler.h"
 #include "ui/geraete_liste.h"
 #include "ui/geraete_wahl.h"
 #include "ui/port_lampe.h"
@@ -29,8 +29,8 @@ void wahl(TForm1& form, Sendeleitung& port) {
   GeraeteWahl dialog(geraeteErkennen(), pfade, form.sitzung().portIndex(), &form);
   if (dialog.exec() != QDialog::Accepted) return;
   const int index = dialog.portIndex();
-  const QString fehler = zuordnungSpeichern(index, dialog.pfad());
-  if (!fehler.isEmpty()) throw std::runtime_error(fehler.toStdString());
+  const Meldung fehler = zuordnungSpeichern(index, dialog.pfad().toStdString());
+  if (!fehler.leer()) throw Fehler(fehler);
   geraetZuordnen(index, dialog.pfad().toStdString());
   // The port in use moves to its new device now, with the dial's message.
   if (index != port.zustand().portIndex) return;

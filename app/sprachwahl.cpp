@@ -2,9 +2,9 @@
 #include "app/sprachwahl.h"
 
 #include <QAction>
-#include <stdexcept>
 
-#include "app/vorlieben.h"
+#include "settings/vorlieben.h"
+#include "texte/fehler.h"
 #include "ui/sprache.h"
 #include "ui/tform1.h"
 
@@ -13,9 +13,8 @@ namespace {
 void waehlen(Sprache sprache) {
   oberflaechenSprache(sprache);
   Vorlieben v = vorliebenLesen();
-  v.sprache = QString::fromLatin1(kuerzel(sprache));
-  const QString fehler = vorliebenSpeichern(v);
-  if (!fehler.isEmpty()) throw std::runtime_error(fehler.toStdString());
+  v.sprache = kuerzel(sprache);
+  if (const Meldung fehler = vorliebenSpeichern(v); !fehler.leer()) throw Fehler(fehler);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/steuerport_bedienung.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "app/kommandozeile.h"
 #include "app/steuerport.h"
-#include "app/vorlieben.h"
+#include "settings/vorlieben.h"
+#include "texte/fehler.h"
 #include "ui/steuerport_dialog.h"
 #include "ui/tform1.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 // The stored address and port, checked as --rigctld checks its value.
 void gespeichertStarten(Steuerport& steuerport, const Vorlieben& v) {
-  const QString adresse = v.adresse.contains(u':') ? u'[' + v.adresse + u']' : v.adresse;
-  steuerport.starten(adresse + u':' + v.port);
+  const QString gespeichert = QString::fromStdString(v.adresse);
+  const QString adresse = gespeichert.contains(u':') ? u'[' + gespeichert + u']' : gespeichert;
+  steuerport.starten(adresse + u':' + QString::fromStdString(v.port));
 }
 
 }  // namespace
@@ -31,12 +33,12 @@ void steuerportAnbieten(TForm1& form, Steuerport& steuerport) {
   form.anbieten(form.Steuerport1, [&form, &steuerport] {
     // What runs now, else what is stored.
     Vorlieben v = vorliebenLesen();
-    QString adresse = v.adresse;
+    QString adresse = QString::fromStdString(v.adresse);
     quint16 port = SteuerportDialog::kVorgabePort;
     if (const auto& ziel = steuerport.ziel()) {
       adresse = ziel->adresse;
       port = ziel->port;
-    } else if (const uint p = v.port.toUInt(); p > 0 && p <= 65535) {
+    } else if (const uint p = QString::fromStdString(v.port).toUInt(); p > 0 && p <= 65535) {
       port = static_cast<quint16>(p);
     }
     SteuerportDialog dialog(steuerport.an(), adresse, port, &form);
@@ -46,14 +48,13 @@ void steuerportAnbieten(TForm1& form, Steuerport& steuerport) {
     if (dialog.exec() != QDialog::Accepted) return;
     QObject::disconnect(verbindung);
     v.steuerport = dialog.an();
-    v.adresse = dialog.adresse();
-    v.port = QString::number(dialog.port());
+    v.adresse = dialog.adresse().toStdString();
+    v.port = std::to_string(dialog.port());
     if (v.steuerport) {
       gespeichertStarten(steuerport, v);
     } else {
       steuerport.anhalten();
     }
-    const QString fehler = vorliebenSpeichern(v);
-    if (!fehler.isEmpty()) throw std::runtime_error(fehler.toStdString());
+    if (const Meldung fehler = vorliebenSpeichern(v); !fehler.leer()) throw Fehler(fehler);
   });
 }

@@ -246,13 +246,6 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     </message>
 </context>
 <context>
-    <name>SichereEinstellungen</name>
-    <message>
-        <source>keine Zwischenkopie in %1 möglich</source>
-        <translation>no working copy possible in %1</translation>
-    </message>
-</context>
-<context>
     <name>Steuerport</name>
     <message>
         <source>keine gültige Adresse</source>

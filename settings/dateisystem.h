@@ -17,6 +17,10 @@
 // device, a FIFO); handle is then closed. Never waits for a writer or a device.
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle);
 
+// Whether an error of dateiOeffnenLesen means that the file is not there:
+// on Windows also when its folder is not there either.
+bool dateiFehlt(const EAFehler& fehler);
+
 // Reads up to groesse bytes; 0 only at the end of the file. Raises EAFehler
 // when the read fails.
 std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groesse);
@@ -26,3 +30,7 @@ std::size_t dateiLesen(const DateiHandle& handle, char* ziel, std::size_t groess
 // untouched. Only a regular file is replaced, and only one the user reaches
 // by a plain open. Raises EAFehler.
 void dateiErsetzen(const std::string& name, std::string_view inhalt);
+
+// Makes the folders on the way to the file that are not there yet. Raises
+// EAFehler when one cannot be made.
+void ordnerAnlegen(const std::string& datei);

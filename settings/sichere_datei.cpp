@@ -6,12 +6,6 @@
 #include "settings/dateisystem.h"
 #include "settings/ea_fehler.h"
 
-namespace {
-
-constexpr int kFehlt = 2;  // the code of a file that is not there
-
-}  // namespace
-
 SichereDatei::SichereDatei(std::string name) : name_(std::move(name)) {}
 
 void SichereDatei::lesen() {
@@ -19,7 +13,7 @@ void SichereDatei::lesen() {
   nichtGelesen_ = Meldung();
   DateiHandle handle;
   if (const auto fehler = dateiOeffnenLesen(name_, handle)) {
-    if (fehler->code() != kFehlt) nichtGelesen_ = fehler->meldung();
+    if (!dateiFehlt(*fehler)) nichtGelesen_ = fehler->meldung();
     return;
   }
   // One byte beyond the bound shows whether the file goes on there; memory

@@ -22,7 +22,8 @@ class SichereDatei {
   const std::string& name() const noexcept { return name_; }
 
   // Reads the file again. Never raises: what could not be read is empty and
-  // noted in nichtGelesen. A missing file is empty and counts as read.
+  // noted in nichtGelesen. A missing file (or folder) is empty and counts as
+  // read.
   void lesen();
 
   // The bytes of the last lesen().

@@ -248,6 +248,9 @@ class Zwischendatei {
 
 }  // namespace
 
+// A missing folder on the way is ENOENT as well.
+bool dateiFehlt(const EAFehler& fehler) { return fehler.code() == 2; }
+
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
   handle.schliessen();
   try {
@@ -319,4 +322,15 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   // descriptor only finds the folder, so it is opened once more through it.
   const DateiHandle lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (lesbar.offen()) static_cast<void>(::fsync(lesbar.fd()));
+}
+
+void ordnerAnlegen(const std::string& datei) {
+  const std::size_t schnitt = datei.find_last_of('/');
+  if (schnitt == std::string::npos || schnitt == 0) return;
+  const std::string ordner = datei.substr(0, schnitt);
+  if (::mkdir(ordner.c_str(), 0777) == 0 || errno == EEXIST) return;
+  if (errno != ENOENT) eaFehlerWerfen(errno);
+  // Only what is missing is made: the folders further up stay untouched.
+  ordnerAnlegen(ordner);
+  if (::mkdir(ordner.c_str(), 0777) != 0 && errno != EEXIST) eaFehlerWerfen(errno);
 }

@@ -163,6 +163,12 @@ std::string wohin(const std::string& name) {
 
 }  // namespace
 
+// Windows says ERROR_PATH_NOT_FOUND for a missing folder on the way; 3 is
+// no other of its errors here.
+bool dateiFehlt(const EAFehler& fehler) {
+  return fehler.code() == ERROR_FILE_NOT_FOUND || fehler.code() == ERROR_PATH_NOT_FOUND;
+}
+
 std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& handle) {
   handle.schliessen();
   // Others may read the file meanwhile, but not write it. A folder does not
@@ -192,4 +198,18 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt) {
   neu.sichern();
   neu.schliessen();
   neu.anStelleVon(ziel);
+}
+
+void ordnerAnlegen(const std::string& datei) {
+  const std::size_t schnitt = datei.find_last_of("\\/");
+  if (schnitt == std::string::npos || schnitt == 0) return;
+  const std::string ordner = datei.substr(0, schnitt);
+  if (CreateDirectoryA(ordner.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return;
+  if (GetLastError() != ERROR_PATH_NOT_FOUND) eaFehlerWerfen(GetLastError());
+  // Only what is missing is made: the folders further up (a drive, a
+  // network share) stay untouched.
+  ordnerAnlegen(ordner);
+  if (!CreateDirectoryA(ordner.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    eaFehlerWerfen(GetLastError());
+  }
 }

@@ -3,6 +3,7 @@
 // and off at run time and kept in vfo.conf, the language, the About box.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -21,10 +22,10 @@
 #include "app/sprachwahl.h"
 #include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
-#include "app/vorlieben.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
+#include "settings/vorlieben.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/sprache.h"
@@ -62,7 +63,8 @@ class ExtrasTest : public FensterTest {
     qunsetenv("XDG_CONFIG_HOME");
   }
 
-  QSettings conf() const { return QSettings(vorliebenDatei(), QSettings::IniFormat); }
+  QString datei() const { return QString::fromStdString(vorliebenDatei()); }
+  QSettings conf() const { return QSettings(datei(), QSettings::IniFormat); }
   std::vector<Dialog> steuerportDialog(const std::function<void(SteuerportDialog*)>& antwort) {
     return mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Steuerport1); },
                        {[antwort](QWidget* w) {
@@ -166,8 +168,8 @@ TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
   const quint16 gespeichert = freierPort();
   Vorlieben v;
   v.steuerport = true;
-  v.port = QString::number(gespeichert);
-  ASSERT_EQ(vorliebenSpeichern(v), "");
+  v.port = std::to_string(gespeichert);
+  ASSERT_TRUE(vorliebenSpeichern(v).leer());
   steuerportStarten(steuerport, Aufruf{}, vorliebenLesen());
   EXPECT_TRUE(erreichbar(gespeichert));
 
@@ -250,6 +252,37 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(fenster.Datei1->title(), "&Datei");
   EXPECT_EQ(fenster.PortAnzeige->toolTip(),
             "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+}
+
+// A vfo.conf a person edited (a byte order mark, comments, a line without
+// "=") takes the choice like any other; what else it holds stays. One that
+// cannot be replaced names why, not some folder of Qt's.
+TEST_F(ExtrasTest, ChoiceIsSavedIntoAnEditedVfoConfAndAFailedSaveSaysWhy) {
+  QDir().mkpath(konfiguration.filePath(QStringLiteral("vfo")));
+  const QByteArray bearbeitet =
+      "\xEF\xBB\xBF# mein vfo\n[General]\nsprache=de\nnur ein Satz\n\n[Fremd]\nwert=1\n";
+  {
+    QFile bearbeitbar(datei());
+    ASSERT_TRUE(bearbeitbar.open(QIODevice::WriteOnly));
+    bearbeitbar.write(bearbeitet);
+  }
+  const auto gesehen = mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Englisch1); }, {});
+  EXPECT_TRUE(gesehen.empty());
+  QFile gespeichert(datei());
+  ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+  EXPECT_EQ(gespeichert.readAll().toStdString(),
+            "\xEF\xBB\xBF# mein vfo\n[General]\nsprache=en\nnur ein Satz\n\n[Fremd]\nwert=1\n\n"
+            "[Steuerport]\nadresse=127.0.0.1\nan=false\nport=4532\n");
+  gespeichert.close();
+
+  ASSERT_TRUE(QFile::remove(datei()));
+  ASSERT_TRUE(QDir().mkdir(datei()));
+  const auto fehler = mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Deutsch1); }, {okKnopf()});
+  ASSERT_EQ(fehler.size(), 1u);
+  EXPECT_EQ(fehler[0].text,
+            QStringLiteral("Die Einstellung ließ sich nicht speichern: %1 ließ sich nicht "
+                           "vollständig lesen und wird nicht überschrieben: Dateizugriff verweigert.")
+                .arg(datei()));
 }
 
 TEST_F(ExtrasTest, AboutShowsVersionAndLicenceAndOffersQtsOwnBox) {

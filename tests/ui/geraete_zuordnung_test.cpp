@@ -2,7 +2,7 @@
 // The stored port mapping, ports.ini, in a config folder of the test's own:
 // QSettings' INI text read and written as before, but the file itself only
 // under vfo.cfg's rules.
-#include "app/geraete_zuordnung.h"
+#include "settings/geraete_zuordnung.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -54,24 +54,24 @@ class Zuordnung : public ::testing::Test {
 // later saves keep every other entry; the start puts the devices behind
 // their ports.
 TEST_F(Zuordnung, SavedAsQSettingsWritesItAndReadBack) {
-  ASSERT_EQ(zuordnungsDatei().toStdString(), ini().string());
-  EXPECT_EQ(zuordnungSpeichern(1, QStringLiteral("/dev/ttyUSB0")), QString());
+  ASSERT_EQ(zuordnungsDatei(), ini().string());
+  EXPECT_EQ(zuordnungSpeichern(1, "/dev/ttyUSB0").wortlaut(), "");
   EXPECT_EQ(lesen(ini()), "[General]\nCOM2=/dev/ttyUSB0\n");
 
   schreiben(ini(), "[General]\nCOM1=/dev/ttyS3\nCOM2=/dev/ttyUSB0\n\n[Fremd]\nwert=1\n");
-  const QString seltsam = QStringLiteral("/dev/serial/by-id/usb-Ä, \"b\"; c=d#1");
-  EXPECT_EQ(zuordnungSpeichern(3, seltsam), QString());
+  const std::string seltsam = "/dev/serial/by-id/usb-Ä, \"b\"; c=d#1";
+  EXPECT_EQ(zuordnungSpeichern(3, seltsam).wortlaut(), "");
   const QSettings qt(QString::fromStdString(ini().string()), QSettings::IniFormat);
   EXPECT_EQ(qt.value("COM1").toString(), "/dev/ttyS3");
   EXPECT_EQ(qt.value("COM2").toString(), "/dev/ttyUSB0");
-  EXPECT_EQ(qt.value("COM4").toString(), seltsam);
+  EXPECT_EQ(qt.value("COM4").toString().toStdString(), seltsam);
   EXPECT_EQ(qt.value("Fremd/wert").toInt(), 1);
 
-  zuordnungAnwenden();
+  EXPECT_TRUE(zuordnungAnwenden().leer());
   EXPECT_EQ(geraetePfad(0), "/dev/ttyS3");
   EXPECT_EQ(geraetePfad(1), "/dev/ttyUSB0");
   EXPECT_EQ(geraetePfad(2), altePfade[2]);
-  EXPECT_EQ(geraetePfad(3), seltsam.toStdString());
+  EXPECT_EQ(geraetePfad(3), seltsam);
   EXPECT_TRUE(geraeteZugeordnet[3]);
   EXPECT_FALSE(geraeteZugeordnet[2]);
 }
@@ -120,22 +120,23 @@ TEST_F(Zuordnung, SaveRefusesWhatItMayNotReplaceAndSaysWhy) {
     ASSERT_EQ(::lstat(ini().c_str(), &vorher), 0);
     const std::string fremdVorher = lesen(fremd);
 
-    const QString fehler = zuordnungSpeichern(0, QStringLiteral("/dev/ttyS2"));
+    const std::string fehler = zuordnungSpeichern(0, "/dev/ttyS2").wortlaut();
     struct stat nachher {};
     ASSERT_EQ(::lstat(ini().c_str(), &nachher), 0);
     EXPECT_EQ(nachher.st_mode, vorher.st_mode);
     if (*f.grund == '\0') {
-      EXPECT_EQ(fehler, QString());
+      EXPECT_EQ(fehler, "");
       EXPECT_EQ(lesen(fremd), "[General]\nCOM1=/dev/ttyS2\nCOM2=/dev/ttyUSB0\n");
     } else {
-      EXPECT_EQ(fehler.toStdString(), "Die Zuordnung ließ sich nicht speichern: " + ini().string() +
+      EXPECT_EQ(fehler, "Die Zuordnung ließ sich nicht speichern: " + ini().string() +
                                           " ließ sich nicht vollständig lesen und wird nicht "
                                           "überschrieben: " + f.grund);
       EXPECT_EQ(nachher.st_size, vorher.st_size);
       EXPECT_EQ(nachher.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec);
       EXPECT_EQ(lesen(fremd), fremdVorher);
-      // Nor is it used at start.
-      zuordnungAnwenden();
+      // Nor is it used at start, which says why.
+      EXPECT_EQ(zuordnungAnwenden().wortlaut(), "vfo: " + ini().string() + " nicht gelesen (" +
+                                                   f.grund + "); ohne gespeicherte Zuordnung");
       EXPECT_EQ(geraetePfad(1), altePfade[1]);
     }
   }
