@@ -39,6 +39,8 @@ class Bedienfeld {
   // The modal number-entry dialog: the edited text on OK, else the default.
   virtual std::string eingabe(const Text& titel, const Text& frage,
                               const std::string& vorgabe) = 0;
+  // The port's state: open or not, and the line that names it and says why.
+  virtual void portZeigen(bool offen, const Meldung& text) = 0;
 
  protected:
   ~Bedienfeld() = default;

@@ -61,6 +61,8 @@ class TForm1 final : public Bedienfeld {
   void zfSchalterZeigen(bool an) override;
   void ueberGrenzeMelden() override;
   std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
+  // The window has no port display yet.
+  void portZeigen(bool, const Meldung&) override {}
 
   // Controls and menu, by their designer names.
   HWND GroupBox1 = nullptr;

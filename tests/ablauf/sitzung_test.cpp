@@ -34,6 +34,7 @@ class Notizfenster final : public Bedienfeld {
   std::string eingabe(const Text&, const Text&, const std::string& v) override {
     return v;
   }
+  void portZeigen(bool, const Meldung&) override {}
 
   std::string skala, vfo, zfKnopf, titel;
   std::map<Gruppe, int> auswahl;

@@ -58,6 +58,7 @@ class StillesFenster final : public Bedienfeld {
   std::string eingabe(const Text&, const Text&, const std::string& vorgabe) override {
     return vorgabe;
   }
+  void portZeigen(bool, const Meldung&) override {}
 
   int meldungen = 0;
 };

@@ -38,6 +38,7 @@ class FensterAttrappe : public Bedienfeld {
     letzterDialog = std::string(titel.deutsch) + "|" + frage.deutsch + "|" + vorgabe;
     return antwort.value_or(vorgabe);  // nullopt: cancelled
   }
+  void portZeigen(bool, const Meldung&) override {}
 
   bool zfHaken = true;
   int schritt = -1;
