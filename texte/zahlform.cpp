@@ -2,6 +2,7 @@
 #include "texte/zahlform.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -35,7 +36,7 @@ std::string zahlText(std::int64_t wert, Sprache sprache) {
 // rounds.
 std::string zahlText(double wert, int stellen, Sprache sprache) {
   char puffer[400];
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert < 0 ? -wert : wert,
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
                                   std::chars_format::fixed, stellen + 25)
                         .ptr;
   std::string ziffern(puffer, ende);
