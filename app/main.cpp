@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
 
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1] { Form1.FormCreate(); });
-  portBedienungEinrichten(Form1, port.leitung());
+  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1, imFenster(Form1));
+  portBedienungEinrichten(Form1, portBedienung);
 
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
@@ -85,6 +86,5 @@ int main(int argc, char* argv[]) {
   sprachwahlAnbieten(Form1);
   Form1.show();
   app.exec();
-  portBedienungBeenden(port.leitung());
   return 0;
 }

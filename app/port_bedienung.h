@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class Sendeleitung;
+#include "ablauf/port_bedienung.h"
+
 class TForm1;
 
-// The port as the operator sees and changes it: the lamp beside the Port
-// group with its tooltip, one line on standard error when the port is not
-// open or comes back, and the chooser in the Port group's context menu.
-// Called after start-up; portBedienungBeenden before the window goes.
-void portBedienungEinrichten(TForm1& form, Sendeleitung& port);
-void portBedienungBeenden(Sendeleitung& port);
+// Runs a call on the window's thread through its event loop.
+PortBedienung::ImFenster imFenster(TForm1& form);
+
+// The port as the Qt window offers it: shown from start-up on, and the
+// device chooser in the Port group's context menu. Called after start-up.
+void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung);

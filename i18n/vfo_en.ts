@@ -246,6 +246,13 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     </message>
 </context>
 <context>
+    <name>Skalenrad</name>
+    <message>
+        <source>Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt</source>
+        <translation>Mouse wheel: over a digit each notch changes that place, elsewhere one step</translation>
+    </message>
+</context>
+<context>
     <name>Steuerport</name>
     <message>
         <source>keine gültige Adresse</source>
@@ -483,6 +490,14 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Der Takt wird auf 1 Hz gerundet; bei 30 MHz liegt die erzeugte Frequenz dadurch höchstens %1 Hz daneben.</source>
         <translation>The clock is rounded to 1 Hz; at 30 MHz that puts the generated frequency at most %1 Hz off.</translation>
+    </message>
+    <message>
+        <source>Für diesen Sender müsste der VFO mehr als 2147483647 Hz abgeben; so hoch lässt er sich nicht abstimmen.</source>
+        <translation>For this station the VFO would have to put out more than 2147483647 Hz; it cannot be tuned that high.</translation>
+    </message>
+    <message>
+        <source>Die Abstimmung hat sich geändert (Skala jetzt %1, VFO %2); die Eingabe galt der Frequenz davor. Neu messen und eingeben.</source>
+        <translation>The tuning has changed (dial now %1, VFO %2); the entry was for the frequency before. Measure again and enter it.</translation>
     </message>
 </context>
 <context>

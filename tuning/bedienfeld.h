@@ -41,6 +41,8 @@ class Bedienfeld {
                               const std::string& vorgabe) = 0;
   // Closes the window and so ends the program (the quit command, once saved).
   virtual void schliessen() = 0;
+  // The port's state: open or not, and the line that names it and says why.
+  virtual void portZeigen(bool offen, const Meldung& text) = 0;
 
  protected:
   ~Bedienfeld() = default;

@@ -5,63 +5,30 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QWheelEvent>
-#include <algorithm>
 #include <array>
-#include <string_view>
 
+#include "texte/meldung.h"
 #include "ui/beschriftung.h"
 
 namespace {
 
-constexpr int kRaste = 120;           // one notch of a common wheel, eighths of a degree
-constexpr int kAchtelProPixel = 8;    // a touchpad that reports pixels: 15 pixels a notch
-constexpr int kMaxStellen = 10;       // 2147483647 has ten digits
-constexpr int kMarkenDeckung = 64;    // of 255: a light tint, the digit stays black on it
-
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-// The place at x pixels from the start of the dial text: one of its digits
-// (the group dots are no digits), or before the leading digit a field of its
-// width for the next place up, while that place fits in 32 bits. Summed
-// advances of single characters: a wheel event must not lay out the whole
-// text again, and the digits of the dial fonts are not kerned.
-template <typename Breite>
-std::optional<Ziffernfeld> ziffernfeldBei(std::string_view text, int x, Breite breiteVon) {
-  const std::size_t ende = std::min(text.find(' '), text.size());
-  int ziffern = 0;
-  for (std::size_t i = 0; i < ende; ++i) ziffern += istZiffer(text[i]);
-  if (ziffern == 0 || ziffern > kMaxStellen) return std::nullopt;
-
-  std::int32_t stelle = 1;
-  for (int k = 1; k < ziffern; ++k) stelle *= 10;
-  bool erste = true;
-  int links = 0;
-  for (std::size_t i = 0; i < ende; ++i) {
-    const int breite = breiteVon(text[i]);
-    if (istZiffer(text[i])) {
-      if (erste && ziffern < kMaxStellen && x >= links - breite && x < links)
-        return Ziffernfeld{links - breite, links, stelle * 10};
-      erste = false;
-      if (x >= links && x < links + breite) return Ziffernfeld{links, links + breite, stelle};
-      stelle /= 10;
-    }
-    links += breite;
-  }
-  return std::nullopt;
-}
+constexpr int kMarkenDeckung = 64;  // of 255: a light tint, the digit stays black on it
 
 }  // namespace
 
 Skalenrad::Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen)
     : QObject(gruppe), gruppe_(gruppe), skala_(skala), drehen_(std::move(drehen)) {
-  gruppe_->setToolTip(QStringLiteral(
-      "Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt"));
+  hinweisSetzen();
   // The pointer's moves over the dial text reach the group, which marks the digit.
   gruppe_->setMouseTracking(true);
   skala_->setMouseTracking(true);
   gruppe_->installEventFilter(this);
   skala_->installEventFilter(this);
   einzugMessen();
+}
+
+void Skalenrad::hinweisSetzen() {
+  gruppe_->setToolTip(QString::fromStdString(uebersetzt(kSkalenradHinweis)));
 }
 
 // Asked once, not at each notch: the label's margins reach up to its window.
@@ -103,19 +70,11 @@ void Skalenrad::zeigerSetzen(std::optional<QPoint> punkt) {
 }
 
 void Skalenrad::drehen(const QWheelEvent& rad, QPoint punkt) {
-  int teil = rad.angleDelta().y();
-  if (rad.angleDelta().isNull()) teil = rad.pixelDelta().y() * kAchtelProPixel;
-  if (rad.inverted()) teil = -teil;
-
   const auto feld = feldBei(punkt);
   const std::int32_t stelle = feld ? feld->stellenwert : 0;
-  if (stelle != restStelle_) {  // a part turned elsewhere does not count here
-    rest_ = 0;
-    restStelle_ = stelle;
-  }
-  rest_ += teil;
-  const int rasten = rest_ / kRaste;
-  rest_ -= rasten * kRaste;
+  const int rasten = rasten_.drehen({rad.angleDelta().y(), rad.angleDelta().isNull(),
+                                     rad.pixelDelta().y(), rad.inverted()},
+                                    stelle);
   if (rasten == 0) {
     zeigerSetzen(punkt);
     return;
@@ -142,6 +101,9 @@ bool Skalenrad::eventFilter(QObject* ziel, QEvent* event) {
       return false;
     case QEvent::Leave:
       zeigerSetzen(std::nullopt);
+      return false;
+    case QEvent::LanguageChange:
+      if (ziel == gruppe_) hinweisSetzen();
       return false;
     case QEvent::FontChange:
       if (ziel == skala_) breiten_.fill(-1);

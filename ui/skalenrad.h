@@ -10,25 +10,16 @@
 #include <functional>
 #include <optional>
 
+#include "fenster/skalenrad.h"
+
 class QGroupBox;
 class Beschriftung;
 class QWheelEvent;
 
-// One place of the dial text: where it stands, in pixels from the start of
-// the text, and its value in Hz.
-struct Ziffernfeld {
-  int links;
-  int rechts;  // first pixel beyond it
-  std::int32_t stellenwert;
-};
-
-// The mouse wheel over the "Frequenz" group turns the dial like a knob: over
-// a digit of the dial text each notch moves the frequency by that digit's
-// place value, elsewhere in the group by one step. The digit under the
-// pointer gets a light tint of the selection colour as its ground.
-// Fine-grained wheels and touchpads add up to whole notches. The knob follows
-// the wheel as a hand turns it, also where the system inverts ("natural"
-// scrolling) the deltas it reports.
+// The mouse wheel over the "Frequenz" group (fenster/skalenrad.h) on the
+// window: the fields of the dial text in pixels of the label's font, the
+// digit under the pointer with a light tint of the selection colour as its
+// ground, and the wheel's events passed on as notches.
 class Skalenrad : public QObject {
   Q_OBJECT
 
@@ -38,7 +29,8 @@ class Skalenrad : public QObject {
   using Drehen = std::function<void(int rasten, std::optional<std::int32_t> stellenwert)>;
 
   // `skala` shows the dial text inside `gruppe`; both keep their look and
-  // place. The tooltip of the group tells how the wheel works.
+  // place. The tooltip of the group tells how the wheel works, in the
+  // chosen language.
   Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen);
 
  protected:
@@ -55,6 +47,7 @@ class Skalenrad : public QObject {
   QRect marke() const;  // the marked digit's field; empty when none
   void zeigerSetzen(std::optional<QPoint> punkt);
   void einzugMessen();
+  void hinweisSetzen();
   void drehen(const QWheelEvent& rad, QPoint punkt);
 
   QGroupBox* gruppe_;
@@ -64,6 +57,5 @@ class Skalenrad : public QObject {
   mutable std::array<int, 128> breiten_ = leereBreiten();  // advance of each ASCII character; -1: not yet
   std::optional<QPoint> zeiger_;  // the pointer while it is over the group
   QRect markiert_;                // the field last marked
-  int rest_ = 0;                  // turned toward the next notch, eighths of a degree
-  std::int32_t restStelle_ = 0;   // the place rest_ was turned on; 0: whole steps
+  Rasten rasten_;
 };

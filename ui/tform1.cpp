@@ -35,7 +35,7 @@
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/skalenrad.h"
-#include "ui/takt_kalibrierung.h"
+#include "kalibrierung/qt/takt_kalibrierung.h"
 #include "ui/ueber.h"
 #include "ui/zugriffstasten.h"
 
@@ -416,6 +416,8 @@ void TForm1::gruppeFreigeben(Gruppe g) { gruppeVon(g)->setEnabled(true); }
 void TForm1::zfSchalterZeigen(bool an) { CheckBox1->setChecked(an); }
 
 void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(this); }
+
+void TForm1::portZeigen(bool offen, const Meldung& text) { PortAnzeige->zeigen(offen, text); }
 
 std::string TForm1::eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) {
   return InputBox(qt(uebersetzt(titel)), qt(uebersetzt(frage)), qt(vorgabe), this).toStdString();

@@ -67,6 +67,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void ueberGrenzeMelden() override;
   std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
   void schliessen() override;
+  void portZeigen(bool offen, const Meldung& text) override;  // the lamp
 
   // Controls and menu, by their designer names.
   QGroupBox* GroupBox1;

@@ -64,6 +64,8 @@ class TForm1 final : public Bedienfeld {
   void ueberGrenzeMelden() override;
   std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
   void schliessen() override;
+  // The window has no port display yet.
+  void portZeigen(bool, const Meldung&) override {}
 
   // The controls the window itself speaks to, by their designer names.
   HWND Label1 = nullptr;

@@ -35,6 +35,7 @@ class Notizfenster final : public Bedienfeld {
     return v;
   }
   void schliessen() override {}
+  void portZeigen(bool, const Meldung&) override {}
 
 
   std::string skala, vfo, zfKnopf, titel;

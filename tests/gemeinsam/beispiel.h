@@ -59,6 +59,7 @@ class StillesFenster final : public Bedienfeld {
     return vorgabe;
   }
   void schliessen() override {}
+  void portZeigen(bool, const Meldung&) override {}
 
 
   int meldungen = 0;

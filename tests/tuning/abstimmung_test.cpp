@@ -39,6 +39,7 @@ class FensterAttrappe : public Bedienfeld {
     return antwort.value_or(vorgabe);  // nullopt: cancelled
   }
   void schliessen() override {}
+  void portZeigen(bool, const Meldung&) override {}
 
 
   bool zfHaken = true;

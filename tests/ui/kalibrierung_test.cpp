@@ -1,25 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Referenztakt kalibrieren": the dialog's figures and refusals, and the
-// window's menu entry applying the new clock.
+// window's menu entry applying the new clock, also while the control port
+// tunes on.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "dialoge.h"
 #include "fenster_fixture.h"
+#include "kalibrierung/qt/takt_kalibrierung.h"
+#include "texte/zahlform.h"
 #include "tuning/abstimmwort.h"
 #include "ui/beschriftung.h"
-#include "ui/takt_kalibrierung.h"
 
 namespace {
 
 // 20 m with the IF of 9 MHz subtracted: dial 14000000, VFO 5000000.
-std::int32_t zwanzigMeter(std::int32_t skala) { return skala - 9000000; }
+class KalibrierungTest : public FensterTest {
+ protected:
+  KalibrierungTest() {
+    z.Frequenz = 14000000;
+    z.ZfAddieren = false;
+  }
+  void taktSetzen(std::int32_t takt) { z.Taktfrequenz = takt; }
+};
 
 struct Erwartung {
   const char* eingabe;
@@ -42,8 +52,8 @@ void pruefen(TaktKalibrierung& d, const Erwartung& e) {
   }
 }
 
-TEST(TaktKalibrierung, CounterShowsOldNewAndChangeAndRefusesTypingErrors) {
-  TaktKalibrierung d(100000000, 14000000, zwanzigMeter);
+TEST_F(KalibrierungTest, CounterShowsOldNewAndChangeAndRefusesTypingErrors) {
+  TaktKalibrierung d(fenster.abstimmung());
   EXPECT_TRUE(d.Zaehler->isChecked());
   EXPECT_TRUE(d.Anleitung->text().contains("5.000.000 Hz")) << d.Anleitung->text().toStdString();
   EXPECT_EQ(d.AlterTakt->text(), "100.000.000 Hz");
@@ -60,8 +70,8 @@ TEST(TaktKalibrierung, CounterShowsOldNewAndChangeAndRefusesTypingErrors) {
   for (const Erwartung& e : faelle) pruefen(d, e);
 }
 
-TEST(TaktKalibrierung, ZeroBeatTakesTheStationsFrequencyThroughTheIf) {
-  TaktKalibrierung d(100000000, 14000000, zwanzigMeter);
+TEST_F(KalibrierungTest, ZeroBeatTakesTheStationsFrequencyThroughTheIf) {
+  TaktKalibrierung d(fenster.abstimmung());
   d.Schwebung->setChecked(true);
   EXPECT_TRUE(d.Anleitung->text().contains("14.000.000 Hz")) << d.Anleitung->text().toStdString();
   const Erwartung faelle[] = {
@@ -76,11 +86,39 @@ TEST(TaktKalibrierung, ZeroBeatTakesTheStationsFrequencyThroughTheIf) {
   for (const Erwartung& e : faelle) pruefen(d, e);
 }
 
-TEST(TaktKalibrierung, RefusesWhereNothingCanBeWorkedOut) {
-  TaktKalibrierung null(100000000, 9000000, zwanzigMeter);  // VFO at 0 Hz
+TEST_F(KalibrierungTest, RefusesWhereNothingCanBeWorkedOut) {
+  z.Frequenz = 9000000;  // VFO at 0 Hz
+  TaktKalibrierung null(fenster.abstimmung());
   pruefen(null, {"1000", "-", "-", "0 Hz oder kleiner"});
-  TaktKalibrierung oben(2147483000, 14000000, zwanzigMeter);
+  z.Frequenz = 14000000;
+  taktSetzen(2147483000);
+  TaktKalibrierung oben(fenster.abstimmung());
   pruefen(oben, {"5000002", "-", "-", "außerhalb von 1 bis 2147483647 Hz"});
+}
+
+// The core's numbers are the ones QLocale wrote in the dialog before, in
+// both languages: grouping, decimal separator, signs and the rounding of an
+// exact half.
+TEST(Zahlform, WritesNumbersAsQLocaleDoes) {
+  const std::int64_t ganze[] = {0, 7, -10, 999, 1000, -1000, 100002996, 2147483647,
+                                -2147483648LL, 1234567890123LL};
+  const std::pair<double, int> dezimale[] = {
+      {0.0, 3},     {-0.0, 3},       {29.96, 3},     {-29.96, 3},   {-0.0001, 3},
+      {0.0625, 3},  {0.0635, 3},     {1000.0, 3},    {12345678.125, 3}, {0.15, 2},
+      {0.3, 2},     {15000000.0, 2}, {0.005, 2},     {2.5e-7, 3},   {999.9995, 3},
+      {-0.1, 3},    {0.046566, 3},   {1e-300, 2},
+  };
+  for (const auto& [sprache, locale] :
+       {std::pair{Sprache::deutsch, QLocale(QLocale::German, QLocale::Germany)},
+        std::pair{Sprache::englisch, QLocale(QLocale::English, QLocale::UnitedKingdom)}}) {
+    for (const std::int64_t z : ganze) {
+      EXPECT_EQ(zahlText(z, sprache), locale.toString(static_cast<qlonglong>(z)).toStdString());
+    }
+    for (const auto& [wert, stellen] : dezimale) {
+      EXPECT_EQ(zahlText(wert, stellen, sprache), locale.toString(wert, 'f', stellen).toStdString())
+          << wert;
+    }
+  }
 }
 
 Antwort kalibrieren(bool schwebung, const QString& eingabe, bool ok) {
@@ -137,6 +175,34 @@ TEST_F(FensterTest, CalibrationFromTheMenuResendsForTheNewClockAndQuitSavesIt) {
   const QList<QByteArray> zeilen = datei.readAll().split('\n');
   ASSERT_EQ(zeilen.size(), 20);
   EXPECT_EQ(zeilen[2], "Taktfrequenz     =100003000\r");
+}
+
+// A station program tunes while the dialog is open: the dialog follows the
+// dial, and an oscillator 30 ppm high counted at the new frequency gives
+// the clock 30 ppm high, not one off by the retuning as well.
+TEST_F(FensterTest, CalibrationFollowsTheDialWhileOpen) {
+  const auto warteAuf = [](QLabel* text, const QString& teil) {
+    for (int i = 0; i < 100 && !text->text().contains(teil); ++i) QTest::qWait(20);
+    return text->text().contains(teil);
+  };
+  mitDialogen([&] { menueWahl(fenster.Extras1, fenster.Kalibrieren1); },
+              {[&](QWidget* w) {
+                auto* d = qobject_cast<TaktKalibrierung*>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_TRUE(d->Anleitung->text().contains("19.100.000 Hz"));
+                // Typed for the VFO before, then retuned: refused until typed again.
+                QTest::keyClicks(d->Eingabe, "19100573");
+                fenster.befehl([&] { fenster.abstimmung().skalaSetzen(10100500); });
+                EXPECT_TRUE(warteAuf(d->Anleitung, "19.100.500 Hz")) << d->Anleitung->text().toStdString();
+                EXPECT_FALSE(d->Ok->isEnabled());
+                EXPECT_TRUE(d->Meldung->text().contains("Abstimmung hat sich geändert"));
+                d->Eingabe->clear();
+                QTest::keyClicks(d->Eingabe, "19101073.015");
+                EXPECT_EQ(d->NeuerTakt->text(), "100.003.000 Hz");
+                QTest::keyClick(d->Eingabe, Qt::Key_Return);
+              }});
+  EXPECT_EQ(z.Taktfrequenz, 100003000);
+  EXPECT_EQ(port.nachrichten().back(), abstimmnachricht(abstimmwort(19100500, 100003000)));
 }
 
 }  // namespace

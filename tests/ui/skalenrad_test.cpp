@@ -17,6 +17,7 @@
 #include "tuning/frequenztext.h"
 #include "ui/beschriftung.h"
 #include "ui/radio_gruppe.h"
+#include "ui/sprache.h"
 
 namespace {
 
@@ -229,6 +230,15 @@ TEST_F(SkalenradTest, TheDigitUnderThePointerIsMarkedAndTheMarkFollowsIt) {
 }
 
 TEST_F(SkalenradTest, TooltipTellsTheWheelAndTheAccessibleNameTheFrequency) {
+  EXPECT_EQ(gruppe()->toolTip(),
+            "Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt");
+  // The tooltip follows a change of language.
+  oberflaechenSprache(Sprache::englisch);
+  QApplication::processEvents();
+  EXPECT_EQ(gruppe()->toolTip(),
+            "Mouse wheel: over a digit each notch changes that place, elsewhere one step");
+  oberflaechenSprache(Sprache::deutsch);
+  QApplication::processEvents();
   EXPECT_EQ(gruppe()->toolTip(),
             "Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt");
   raste(zeichenMitte(5));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tuning/kalibrierung.h"
+#include "kalibrierung/kalibrierung.h"
 
 #include <cstdlib>
 

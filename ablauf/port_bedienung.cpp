@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ablauf/port_bedienung.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "ablauf/sitzung.h"
+#include "serial/port_meldung.h"
+#include "serial/sendeleitung.h"
+#include "tuning/bedienfeld.h"
+
+PortBedienung::PortBedienung(Sendeleitung& leitung, Sitzung& sitzung, Bedienfeld& fenster,
+                             ImFenster imFenster)
+    : leitung_(leitung), sitzung_(sitzung), fenster_(fenster), imFenster_(std::move(imFenster)) {}
+
+// Waits for a report that is running; one queued for the window is not run
+// any more once the window's loop has ended.
+PortBedienung::~PortBedienung() { leitung_.beiAenderung(nullptr); }
+
+void PortBedienung::starten() {
+  const PortGrund grund = leitung_.zustand().grund;
+  zeigen(grund != PortGrund::offen && grund != PortGrund::keinerGewaehlt);
+  leitung_.beiAenderung([this] { imFenster_([this] { zeigen(true); }); });
+}
+
+void PortBedienung::geraetZuordnen(int index, const std::string& pfad) {
+  ::geraetZuordnen(index, pfad);
+  if (index != leitung_.zustand().portIndex) return;
+  leitung_.einrichten(index, sitzung_.baudrate());
+  zeigen(true);
+  sitzung_.abstimmung().frequenzausgabe(sitzung_.abstimmung().zustand().Frequenz);
+}
+
+void PortBedienung::zeigen(bool melden) {
+  const Sendeleitung::Zustand s = leitung_.zustand();
+  const Meldung text = portMeldung(s.portIndex, s.pfad, s.grund);
+  fenster_.portZeigen(s.grund == PortGrund::offen, text);
+  if (melden) std::fprintf(stderr, "vfo: %s\n", text.wortlaut().c_str());
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kalibrierung/qt/takt_kalibrierung.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "tuning/abstimmung.h"
+
+namespace {
+
+// Often enough that a retuned VFO shows before the operator reads it off.
+constexpr int kNachsehenMs = 100;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TaktKalibrierung::TaktKalibrierung(const Abstimmung& abstimmung, QWidget* parent)
+    : QDialog(parent), modell_(abstimmung) {
+  setWindowTitle(tr("Referenztakt kalibrieren"));
+  Zaehler = new QRadioButton(tr("&Frequenzzähler am VFO-Ausgang"), this);
+  Schwebung = new QRadioButton(tr("&Schwebungsnull mit einem Sender bekannter Frequenz"), this);
+  Zaehler->setChecked(true);
+  Anleitung = new QLabel(this);
+  Anleitung->setWordWrap(true);
+  EingabeText = new QLabel(this);
+  Eingabe = new QLineEdit(this);
+  Eingabe->setMaxLength(32);
+  EingabeText->setBuddy(Eingabe);
+  AlterTakt = new QLabel(this);
+  NeuerTakt = new QLabel(this);
+  Aenderung = new QLabel(this);
+  Meldung = new QLabel(this);
+  Meldung->setWordWrap(true);
+  QPalette rot = Meldung->palette();
+  rot.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  Meldung->setPalette(rot);
+  Hinweis = new QLabel(this);
+  Hinweis->setWordWrap(true);
+
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Ok = knoepfe->button(QDialogButtonBox::Ok);
+  Ok->setText(tr("OK"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+
+  auto* form = new QFormLayout;
+  form->addRow(EingabeText, Eingabe);
+  form->addRow(tr("Alter Takt:"), AlterTakt);
+  form->addRow(tr("Neuer Takt:"), NeuerTakt);
+  form->addRow(tr("Änderung:"), Aenderung);
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addWidget(Zaehler);
+  spalte->addWidget(Schwebung);
+  spalte->addWidget(Anleitung);
+  spalte->addLayout(form);
+  spalte->addWidget(Meldung);
+  spalte->addWidget(Hinweis);
+  spalte->addWidget(knoepfe);
+
+  connect(Zaehler, &QRadioButton::toggled, this, [this] {
+    modell_.artWaehlen(Zaehler->isChecked() ? KalibrierArt::zaehler : KalibrierArt::schwebung);
+    zeigen();
+  });
+  connect(Eingabe, &QLineEdit::textChanged, this, [this](const QString& text) {
+    modell_.eingabeSetzen(text.toStdString());
+    zeigen();
+  });
+  connect(knoepfe, &QDialogButtonBox::accepted, this, &TaktKalibrierung::accept);
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(&nachsehen_, &QTimer::timeout, this, [this] {
+    if (modell_.nachfuehren()) zeigen();
+  });
+  nachsehen_.start(kNachsehenMs);
+  setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+  zeigen();
+  Eingabe->setFocus();
+}
+
+void TaktKalibrierung::zeigen() {
+  const KalibrierAnzeige a = modell_.anzeige();
+  Anleitung->setText(qt(a.anleitung));
+  EingabeText->setText(qt(a.eingabeText));
+  AlterTakt->setText(qt(a.alterTakt));
+  NeuerTakt->setText(qt(a.neuerTakt));
+  Aenderung->setText(qt(a.aenderung));
+  Meldung->setText(qt(a.meldung));
+  Meldung->setVisible(!a.meldung.empty());
+  Hinweis->setText(qt(a.hinweis));
+  Ok->setEnabled(a.okErlaubt);
+}
+
+void TaktKalibrierung::accept() {
+  const auto takt = modell_.annehmen();
+  if (!takt) {
+    zeigen();
+    return;
+  }
+  neuerTakt_ = *takt;
+  QDialog::accept();
+}
+
+void taktKalibrieren(QWidget* fenster, Abstimmung& abstimmung) {
+  TaktKalibrierung dialog(abstimmung, fenster);
+  if (dialog.exec() != QDialog::Accepted) return;
+  abstimmung.taktSetzen(dialog.neuerTakt());
+}

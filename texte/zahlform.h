@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "texte/sprache.h"
+
+// Numbers as the window writes them in a language: digits grouped by three,
+// "100.002.996" and "29,960" in German, "100,002,996" and "29.960" in
+// English, a minus sign in front of a value below zero (also one that rounds to 0).
+std::string zahlText(std::int64_t wert, Sprache sprache = aktuelleSprache());
+// With `stellen` decimals, the last one rounded half away from zero.
+std::string zahlText(double wert, int stellen, Sprache sprache = aktuelleSprache());
