@@ -39,6 +39,7 @@ class Lampenfenster final : public Bedienfeld {
   std::string eingabe(const Text&, const Text&, const std::string& vorgabe) override {
     return vorgabe;
   }
+  void schliessen() override {}
   void portZeigen(bool offen, const Meldung& text) override {
     lampen.push_back({offen, text.in(Sprache::deutsch)});
   }
