@@ -10,10 +10,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -56,11 +54,30 @@ std::optional<unsigned> zahl(std::string_view text) {
 // a driver loaded since (usbserial, when an adapter is plugged in) counts.
 // Nothing when the list cannot be read.
 std::optional<bool> ttyTreiber(dev_t geraet) {
-  std::ifstream liste("/proc/tty/drivers");
-  if (!liste) return std::nullopt;
-  for (std::string zeile; std::getline(liste, zeile);) {
-    std::istringstream woerter(zeile);
-    const std::vector<std::string> w{std::istream_iterator<std::string>(woerter), {}};
+  // Read with the plain calls: the list is small, and iostreams would touch
+  // code the program uses nowhere else, at every start.
+  const int fd = ::open("/proc/tty/drivers", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string inhalt;
+  char block[4096];
+  ssize_t n = 0;
+  while ((n = ::read(fd, block, sizeof block)) > 0) inhalt.append(block, static_cast<std::size_t>(n));
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  std::string_view rest = inhalt;
+  while (!rest.empty()) {
+    const std::size_t ende = rest.find('\n');
+    std::string_view zeile = rest.substr(0, ende);
+    rest.remove_prefix(ende == std::string_view::npos ? rest.size() : ende + 1);
+    std::vector<std::string_view> w;
+    while (!zeile.empty()) {
+      const std::size_t anfang = zeile.find_first_not_of(' ');
+      if (anfang == std::string_view::npos) break;
+      zeile.remove_prefix(anfang);
+      const std::size_t luecke = zeile.find(' ');
+      w.push_back(zeile.substr(0, luecke));
+      zeile.remove_prefix(luecke == std::string_view::npos ? zeile.size() : luecke);
+    }
     if (w.size() < 3) continue;
     const std::string_view bereich = w[w.size() - 2];
     const std::size_t strich = bereich.find('-');
@@ -70,7 +87,6 @@ std::optional<bool> ttyTreiber(dev_t geraet) {
     if (!haupt || !von || !bis) continue;
     if (major(geraet) == *haupt && minor(geraet) >= *von && minor(geraet) <= *bis) return true;
   }
-  if (liste.bad()) return std::nullopt;
   return false;
 }
 
