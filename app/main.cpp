@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "ablauf/port_senke.h"
-#include "app/ereignisschleife.h"
 #include "app/fenster_geraet.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
@@ -17,7 +16,6 @@
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
 #include "ui/sprache.h"
-#include "ui/spaete_symbole.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -52,12 +50,10 @@ int main(int argc, char* argv[]) {
   aufruf.sprache = spracheAusKuerzel(vorlieben.sprache).value_or(Sprache::deutsch);
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
-  eigeneEreignisschleife();
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
   QApplication app(argc, argv);
   qInstallMessageHandler(vorher);
   oberflaechenSprache(aufruf.sprache);
-  QApplication::setStyle(new SpaeteSymbole);
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
   // The stored devices first; --com overrides them for this run.

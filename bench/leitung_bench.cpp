@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/ereignisschleife.h"
 #include "fenster_lauf.h"
 #include "tuning/vfo_zustand.h"
 #include "ui/tform1.h"
@@ -78,7 +77,6 @@ class Leser {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  eigeneEreignisschleife();  // as the program
   QApplication app(argc, argv);
   constexpr int kJeSekunde = 200;
   constexpr int kBefehle = 2 * kJeSekunde;

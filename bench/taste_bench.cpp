@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/ereignisschleife.h"
 #include "fenster_lauf.h"
 #include "nachricht_schreiben.h"
 #include "nacktes_fenster.h"
@@ -45,7 +44,6 @@ long residentKiB() {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  eigeneEreignisschleife();  // as the program
   QApplication app(argc, argv);
   const int druecke = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int befehle = argc > 2 ? std::atoi(argv[2]) : 1000000;
