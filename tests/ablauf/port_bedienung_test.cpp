@@ -22,24 +22,12 @@
 namespace {
 
 // Shows nothing but the port, and keeps what it was shown.
-class Lampenfenster final : public Bedienfeld {
+class Lampenfenster final : public StillesFenster {
  public:
   struct Lampe {
     bool offen;
     std::string text;
   };
-  void skalaZeigen(std::int32_t) override {}
-  void vfoZeigen(std::int32_t) override {}
-  void zfKnopfTextSetzen(const Meldung&) override {}
-  void titelSetzen(const std::string&) override {}
-  void auswahlZeigen(Gruppe, int) override {}
-  void gruppeFreigeben(Gruppe) override {}
-  void zfSchalterZeigen(bool) override {}
-  void ueberGrenzeMelden() override {}
-  std::string eingabe(const Text&, const Text&, const std::string& vorgabe) override {
-    return vorgabe;
-  }
-  void schliessen() override {}
   void portZeigen(bool offen, const Meldung& text) override {
     lampen.push_back({offen, text.in(Sprache::deutsch)});
   }

@@ -45,7 +45,7 @@ inline const std::string kBeispielCfg =
     "Datenrate        =0\r\n";
 
 // A window that counts over-limit messages and shows nothing else.
-class StillesFenster final : public Bedienfeld {
+class StillesFenster : public Bedienfeld {
  public:
   void skalaZeigen(std::int32_t) override {}
   void vfoZeigen(std::int32_t) override {}
