@@ -12,10 +12,11 @@
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
-#include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
 #include "app/vorlieben.h"
 #include "serial/serial_port.h"
+#include "steuerport/qt/qt_ereignisquelle.h"
+#include "steuerport/steuerport.h"
 #include "ui/sprache.h"
 #include "ui/spaete_symbole.h"
 #include "ui/tform1.h"
@@ -74,7 +75,8 @@ int main(int argc, char* argv[]) {
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
-  Steuerport steuerport(geraet);
+  QtEreignisquelle ereignisse;
+  Steuerport steuerport(geraet, ereignisse);
   if (!vorlieben.nichtGelesen.leer()) {
     std::fputs(qPrintable(QCoreApplication::translate(
                               "main", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Einstellungen")

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/kommandozeile.h"
-#include "app/steuerport.h"
 #include "app/vorlieben.h"
-#include "ui/steuerport_dialog.h"
+#include "steuerport/qt/steuerport_dialog.h"
+#include "steuerport/steuerport.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -14,7 +14,11 @@ namespace {
 // The stored address and port, checked as --rigctld checks its value.
 void gespeichertStarten(Steuerport& steuerport, const Vorlieben& v) {
   const QString adresse = v.adresse.contains(u':') ? u'[' + v.adresse + u']' : v.adresse;
-  steuerport.starten(adresse + u':' + v.port);
+  steuerport.starten((adresse + u':' + v.port).toStdString());
+}
+
+QString zustandText(const Steuerport& steuerport) {
+  return QString::fromStdString(steuerport.zustand().wortlaut());
 }
 
 }  // namespace
@@ -34,17 +38,20 @@ void steuerportAnbieten(TForm1& form, Steuerport& steuerport) {
     QString adresse = v.adresse;
     quint16 port = SteuerportDialog::kVorgabePort;
     if (const auto& ziel = steuerport.ziel()) {
-      adresse = ziel->adresse;
+      adresse = QString::fromStdString(ziel->adresse);
       port = ziel->port;
     } else if (const uint p = v.port.toUInt(); p > 0 && p <= 65535) {
       port = static_cast<quint16>(p);
     }
     SteuerportDialog dialog(steuerport.an(), adresse, port, &form);
-    dialog.zustandZeigen(steuerport.zustand());
-    const auto verbindung = QObject::connect(&steuerport, &Steuerport::geaendert, &dialog,
-                                             [&] { dialog.zustandZeigen(steuerport.zustand()); });
+    dialog.zustandZeigen(zustandText(steuerport));
+    // The state line follows the port while the dialog is open, and no longer.
+    struct Folgen {
+      Steuerport& port;
+      ~Folgen() { port.beiAenderung(nullptr); }
+    } folgen{steuerport};
+    steuerport.beiAenderung([&] { dialog.zustandZeigen(zustandText(steuerport)); });
     if (dialog.exec() != QDialog::Accepted) return;
-    QObject::disconnect(verbindung);
     v.steuerport = dialog.an();
     v.adresse = dialog.adresse();
     v.port = QString::number(dialog.port());

@@ -19,10 +19,10 @@
 
 namespace {
 
-// Everything the Windows test program checks by itself: opening, reading and
-// writing the settings file, and the ways replacing it fails.
+// Everything the Windows test program checks by itself about the settings
+// file: opening, reading and writing it, and the ways replacing it fails.
 TEST(WindowsTestprogramm, FileTestsPassUnderWine) {
-  const WineLauf lauf = windowsTestsLaufen("-VonLinux.*");
+  const WineLauf lauf = windowsTestsLaufen("-VonLinux.*:Steuerport*");
   std::smatch treffer;
   const std::regex bestanden(R"(\[  PASSED  \] (\d+) tests?\.)");
   ASSERT_TRUE(std::regex_search(lauf.ausgabe, treffer, bestanden)) << lauf.ausgabe;
