@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/fernsteuerung.h"
 #include "serial/serial_port.h"
+#include "steuerport/adresse.h"
 #include "ui/geraete_liste.h"
 #include "ui/sprache.h"
 
@@ -186,12 +186,8 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
                                 treffer.captured(2).toLocal8Bit().toStdString());
   }
   if (parser.isSet(rigctld)) {
-    // Checked here when the control port's parts can be loaded; when they
-    // cannot, starting it says why.
-    aufruf.rigctld = parser.value(rigctld);
-    QString ladefehler;
-    const Fernsteuerungsteile* teile = fernsteuerungLaden(ladefehler);
-    if (teile && !teile->adresse(*aufruf.rigctld)) {
+    aufruf.rigctld = parser.value(rigctld).toStdString();
+    if (!rigctldAdresse(*aufruf.rigctld)) {
       fehler(Kommandozeile::tr("ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)")
                  .arg(parser.value(rigctld)));
       return 2;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,9 +13,9 @@
 struct Aufruf {
   // --com N=PATH: COM<N> leads to PATH for this run, without storing it.
   std::vector<std::pair<int, std::string>> geraete;
-  // --rigctld: the control port for station software, at this value (checked
-  // when the control port's module can be loaded).
-  std::optional<QString> rigctld;
+  // --rigctld: the control port for station software, at this value
+  // (checked: an address rigctldAdresse takes).
+  std::optional<std::string> rigctld;
   // --language for this run; the caller puts the choice kept in vfo.conf
   // here first.
   Sprache sprache = Sprache::deutsch;

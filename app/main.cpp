@@ -10,11 +10,12 @@
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
-#include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
 #include "serial/serial_port.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
+#include "steuerport/qt/qt_ereignisquelle.h"
+#include "steuerport/steuerport.h"
 #include "ui/sprache.h"
 #include "ui/tform1.h"
 
@@ -73,7 +74,8 @@ int main(int argc, char* argv[]) {
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
-  Steuerport steuerport(geraet);
+  QtEreignisquelle ereignisse;
+  Steuerport steuerport(geraet, ereignisse);
   if (!vorlieben.nichtGelesen.leer()) {
     std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }

@@ -4,19 +4,23 @@
 #include <string>
 
 #include "app/kommandozeile.h"
-#include "app/steuerport.h"
 #include "settings/vorlieben.h"
+#include "steuerport/qt/steuerport_dialog.h"
+#include "steuerport/steuerport.h"
 #include "texte/fehler.h"
-#include "ui/steuerport_dialog.h"
 #include "ui/tform1.h"
 
 namespace {
 
 // The stored address and port, checked as --rigctld checks its value.
 void gespeichertStarten(Steuerport& steuerport, const Vorlieben& v) {
-  const QString gespeichert = QString::fromStdString(v.adresse);
-  const QString adresse = gespeichert.contains(u':') ? u'[' + gespeichert + u']' : gespeichert;
-  steuerport.starten(adresse + u':' + QString::fromStdString(v.port));
+  const std::string adresse =
+      v.adresse.find(':') != std::string::npos ? "[" + v.adresse + "]" : v.adresse;
+  steuerport.starten(adresse + ":" + v.port);
+}
+
+QString zustandText(const Steuerport& steuerport) {
+  return QString::fromStdString(steuerport.zustand().wortlaut());
 }
 
 }  // namespace
@@ -36,17 +40,20 @@ void steuerportAnbieten(TForm1& form, Steuerport& steuerport) {
     QString adresse = QString::fromStdString(v.adresse);
     quint16 port = SteuerportDialog::kVorgabePort;
     if (const auto& ziel = steuerport.ziel()) {
-      adresse = ziel->adresse;
+      adresse = QString::fromStdString(ziel->adresse);
       port = ziel->port;
     } else if (const uint p = QString::fromStdString(v.port).toUInt(); p > 0 && p <= 65535) {
       port = static_cast<quint16>(p);
     }
     SteuerportDialog dialog(steuerport.an(), adresse, port, &form);
-    dialog.zustandZeigen(steuerport.zustand());
-    const auto verbindung = QObject::connect(&steuerport, &Steuerport::geaendert, &dialog,
-                                             [&] { dialog.zustandZeigen(steuerport.zustand()); });
+    dialog.zustandZeigen(zustandText(steuerport));
+    // The state line follows the port while the dialog is open, and no longer.
+    struct Folgen {
+      Steuerport& port;
+      ~Folgen() { port.beiAenderung(nullptr); }
+    } folgen{steuerport};
+    steuerport.beiAenderung([&] { dialog.zustandZeigen(zustandText(steuerport)); });
     if (dialog.exec() != QDialog::Accepted) return;
-    QObject::disconnect(verbindung);
     v.steuerport = dialog.an();
     v.adresse = dialog.adresse().toStdString();
     v.port = std::to_string(dialog.port());

@@ -274,6 +274,38 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <source>Lauscht auf %1; verbundene Programme: %2.</source>
         <translation>Listening on %1; programs connected: %2.</translation>
     </message>
+    <message>
+        <source>The bound address is already in use</source>
+        <translation>The bound address is already in use</translation>
+    </message>
+    <message>
+        <source>Another socket is already listening on the same port</source>
+        <translation>Another socket is already listening on the same port</translation>
+    </message>
+    <message>
+        <source>The address is protected</source>
+        <translation>The address is protected</translation>
+    </message>
+    <message>
+        <source>The address is not available</source>
+        <translation>The address is not available</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation</source>
+        <translation>Unsupported socket operation</translation>
+    </message>
+    <message>
+        <source>Protocol type not supported</source>
+        <translation>Protocol type not supported</translation>
+    </message>
+    <message>
+        <source>Out of resources</source>
+        <translation>Out of resources</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
 </context>
 <context>
     <name>SteuerportDialog</name>

@@ -5,9 +5,9 @@
 #include <QtGlobal>
 
 // Parts of the program that need a library of Qt's that a plain start does
-// not (Qt Network for the control port, Qt Serial Port for the device list)
-// live in modules of their own, loaded the first time they are used: a start
-// without them maps, relocates and keeps none of that code.
+// not (Qt Serial Port for the device list) live in modules of their own,
+// loaded the first time they are used: a start without them maps, relocates
+// and keeps none of that code.
 //
 // The entry `eintritt` of module `name`, or nullptr with the reason in fehler.
 // A module stays loaded once it is.

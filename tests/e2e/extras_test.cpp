@@ -186,7 +186,8 @@ TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {
   EXPECT_TRUE(ports[1].alles().empty());
   const std::string fehler = fehlerausgabe();
   EXPECT_NE(fehler.find("vfo: rigctld port 127.0.0.1:" + std::to_string(belegt.port()) +
-                        " not available ("),
+                        " not available (The bound address is already in use); going on "
+                        "without it\n"),
             std::string::npos)
       << fehler;
 }
@@ -201,7 +202,8 @@ TEST_F(Extras, StoredPortThatCannotListenSaysSoAndTheProgramRunsOn) {
        "vfo: rigctld-Port 127.0.0.1:abc nicht verfügbar (keine gültige Adresse); weiter "
        "ohne ihn\n"},
       {std::to_string(belegt.port()),
-       "vfo: rigctld-Port 127.0.0.1:" + std::to_string(belegt.port()) + " nicht verfügbar ("},
+       "vfo: rigctld-Port 127.0.0.1:" + std::to_string(belegt.port()) +
+           " nicht verfügbar (The bound address is already in use); weiter ohne ihn\n"},
   };
   for (const auto& [port, zeile] : faelle) {
     SCOPED_TRACE(port);

@@ -221,16 +221,20 @@ TEST_F(Fernsteuerung, ConnectionsBeyondTheLimitAreClosedCleanly) {
 }
 
 // A port that is taken or an address that is not this machine's: one line on
-// standard error, and the program tunes as always.
+// standard error, worded as it was when QTcpServer gave the reason, and the
+// program tunes as always.
 TEST_F(Fernsteuerung, UnusablePortLeavesTheProgramRunningWithoutIt) {
   const Lauscher lauscher;
   const int belegt = lauscher.port();
 
-  const std::pair<std::string, std::string> faelle[] = {
-      {"--rigctld=" + std::to_string(belegt), "127.0.0.1:" + std::to_string(belegt)},
-      {"--rigctld=192.0.2.1:4532", "192.0.2.1:4532"},
+  const struct {
+    std::string argument, ziel, grund;
+  } faelle[] = {
+      {"--rigctld=" + std::to_string(belegt), "127.0.0.1:" + std::to_string(belegt),
+       "The bound address is already in use"},
+      {"--rigctld=192.0.2.1:4532", "192.0.2.1:4532", "The address is not available"},
   };
-  for (const auto& [argument, ziel] : faelle) {
+  for (const auto& [argument, ziel, grund] : faelle) {
     auto o = optionen();
     o.argumente = {argument};
     o.fehlerausgabe = ordner.pfad() / "stderr";
@@ -243,7 +247,9 @@ TEST_F(Fernsteuerung, UnusablePortLeavesTheProgramRunningWithoutIt) {
     const auto text = dateiInhalt(o.fehlerausgabe);
     const std::string meldung(text.begin(), text.end());
     // Qt may add notes of its own; the program says one line.
-    EXPECT_NE(meldung.find("vfo: rigctld-Port " + ziel + " nicht verfügbar ("), std::string::npos)
+    EXPECT_NE(meldung.find("vfo: rigctld-Port " + ziel + " nicht verfügbar (" + grund +
+                           "); weiter ohne ihn\n"),
+              std::string::npos)
         << meldung;
     EXPECT_EQ(meldung.find("vfo:"), meldung.rfind("vfo:")) << meldung;
     EXPECT_EQ(lauf.ende(200ms), std::nullopt);

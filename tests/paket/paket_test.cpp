@@ -170,9 +170,8 @@ const std::string kKennung = "invalid.vfo.vfo";
 const std::string kMenueEintrag = "usr/share/applications/" + kKennung + ".desktop";
 const std::string kMetainfo = "usr/share/metainfo/" + kKennung + ".metainfo.xml";
 const std::vector<unsigned> kSymbolGroessen{32, 48, 64, 256};
-// The control port (Qt Network) and the device list (Qt Serial Port).
-const std::vector<fs::path> kModule{kWurzel / "usr" / VFO_MODULE_ZIEL / "libvfo_fernsteuerung.so",
-                                    kWurzel / "usr" / VFO_MODULE_ZIEL / "libvfo_geraetesuche.so"};
+// The device list (Qt Serial Port).
+const std::vector<fs::path> kModule{kWurzel / "usr" / VFO_MODULE_ZIEL / "libvfo_geraetesuche.so"};
 
 fs::path symbol(unsigned groesse) {
   const std::string ordner = std::to_string(groesse) + "x" + std::to_string(groesse);

@@ -12,40 +12,30 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
+#include "../steuerport/testnetz.h"
 #include "app/fenster_geraet.h"
 #include "app/kommandozeile.h"
-#include "app/rigctl_server.h"
 #include "app/sprachwahl.h"
-#include "app/steuerport.h"
 #include "app/steuerport_bedienung.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
 #include "settings/vorlieben.h"
+#include "steuerport/qt/qt_ereignisquelle.h"
+#include "steuerport/qt/steuerport_dialog.h"
+#include "steuerport/steuerport.h"
 #include "ui/port_lampe.h"
 #include "ui/radio_gruppe.h"
 #include "ui/sprache.h"
-#include "ui/steuerport_dialog.h"
 
 namespace {
 
-quint16 freierPort() {
-  QTcpServer frei;
-  frei.listen(QHostAddress::LocalHost);
-  return frei.serverPort();
-}
+bool erreichbar(int port) { return verbinden(port).gueltig(); }
 
-// The control port's parts as the module holds them, linked in.
-const Fernsteuerungsteile* direkt(QString&) { return &kRigctlTeile; }
-
-bool erreichbar(quint16 port) {
-  QTcpSocket kunde;
-  kunde.connectToHost(QHostAddress::LocalHost, port);
-  return kunde.waitForConnected(2000);
+QString zustand(const Steuerport& steuerport) {
+  return QString::fromStdString(steuerport.zustand().wortlaut());
 }
 
 // The window with its Extras wired as the program does, vfo.conf in a
@@ -76,7 +66,8 @@ class ExtrasTest : public FensterTest {
 
   QTemporaryDir konfiguration;
   FensterGeraet geraet{fenster};
-  Steuerport steuerport{geraet, direkt};
+  QtEreignisquelle ereignisse;
+  Steuerport steuerport{geraet, ereignisse};
 };
 
 void ok(SteuerportDialog* d) {
@@ -84,7 +75,7 @@ void ok(SteuerportDialog* d) {
 }
 
 TEST_F(ExtrasTest, ControlPortOnMovedAndOffAtOnceAndKeptInVfoConf) {
-  const quint16 p1 = freierPort();
+  const int p1 = freierPort();
   steuerportDialog([&](SteuerportDialog* d) {
     EXPECT_EQ(d->windowTitle(), "Steuerport (rigctld)");
     EXPECT_FALSE(d->An->isChecked());
@@ -98,9 +89,8 @@ TEST_F(ExtrasTest, ControlPortOnMovedAndOffAtOnceAndKeptInVfoConf) {
     ok(d);
   });
   EXPECT_TRUE(steuerport.lauscht());
-  QTcpSocket kunde;
-  kunde.connectToHost(QHostAddress::LocalHost, p1);
-  ASSERT_TRUE(kunde.waitForConnected(2000));
+  const TestSocket kunde = verbinden(p1);
+  ASSERT_TRUE(kunde.gueltig());
   EXPECT_EQ(conf().value("Steuerport/an").toBool(), true);
   EXPECT_EQ(conf().value("Steuerport/adresse").toString(), "127.0.0.1");
   EXPECT_EQ(conf().value("Steuerport/port").toString(), QString::number(p1));
@@ -112,9 +102,8 @@ TEST_F(ExtrasTest, ControlPortOnMovedAndOffAtOnceAndKeptInVfoConf) {
       return d->Zustand->text() ==
              QStringLiteral("Lauscht auf 127.0.0.1:%1; verbundene Programme: 1.").arg(p1);
     })) << d->Zustand->text().toStdString();
-    QTcpSocket zweiter;
-    zweiter.connectToHost(QHostAddress::LocalHost, p1);
-    EXPECT_TRUE(zweiter.waitForConnected(2000));
+    const TestSocket zweiter = verbinden(p1);
+    EXPECT_TRUE(zweiter.gueltig());
     EXPECT_TRUE(QTest::qWaitFor([&] { return d->Zustand->text().endsWith(": 2."); }))
         << d->Zustand->text().toStdString();
     d->Adresse->setCurrentIndex(1);
@@ -126,14 +115,14 @@ TEST_F(ExtrasTest, ControlPortOnMovedAndOffAtOnceAndKeptInVfoConf) {
   EXPECT_EQ(conf().value("Steuerport/adresse").toString(), "127.0.0.1");
 
   // Moved to another port: the old one is closed, its clients too.
-  const quint16 p2 = freierPort();
+  const int p2 = freierPort();
   steuerportDialog([&](SteuerportDialog* d) {
     d->Port->setValue(p2);
     ok(d);
   });
   EXPECT_TRUE(erreichbar(p2));
   EXPECT_FALSE(erreichbar(p1));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return kunde.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(kunde.geschlossen());
 
   steuerportDialog([&](SteuerportDialog* d) {
     EXPECT_TRUE(d->An->isChecked());
@@ -148,24 +137,23 @@ TEST_F(ExtrasTest, ControlPortOnMovedAndOffAtOnceAndKeptInVfoConf) {
 }
 
 TEST_F(ExtrasTest, ControlPortOnATakenPortSaysWhyAndTheChoiceIsKept) {
-  QTcpServer belegt;
-  ASSERT_TRUE(belegt.listen(QHostAddress::LocalHost));
+  const TestLauscher belegt;
   steuerportDialog([&](SteuerportDialog* d) {
     d->An->click();
-    d->Port->setValue(belegt.serverPort());
+    d->Port->setValue(belegt.port());
     ok(d);
   });
   EXPECT_FALSE(steuerport.lauscht());
-  EXPECT_TRUE(steuerport.zustand().startsWith(
-      QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: ").arg(belegt.serverPort())))
-      << steuerport.zustand().toStdString();
+  EXPECT_EQ(zustand(steuerport),
+            QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: The bound address is already in use.")
+                .arg(belegt.port()));
   EXPECT_EQ(conf().value("Steuerport/an").toBool(), true);
   EXPECT_TRUE(port.bytes.empty());
 }
 
 // A stored address and port start it as --rigctld would; --rigctld wins.
 TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
-  const quint16 gespeichert = freierPort();
+  const int gespeichert = freierPort();
   Vorlieben v;
   v.steuerport = true;
   v.port = std::to_string(gespeichert);
@@ -174,32 +162,21 @@ TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
   EXPECT_TRUE(erreichbar(gespeichert));
 
   Aufruf mitOption;
-  const quint16 option = freierPort();
-  mitOption.rigctld = QString::number(option);
-  Steuerport zweiter(geraet, direkt);
+  const int option = freierPort();
+  mitOption.rigctld = std::to_string(option);
+  Steuerport zweiter(geraet, ereignisse);
   steuerportStarten(zweiter, mitOption, vorliebenLesen());
   EXPECT_TRUE(erreichbar(option));
 
   for (const char* schlecht : {"99999", "abc", "0"}) {
     v.port = schlecht;
-    Steuerport dritter(geraet, direkt);
+    Steuerport dritter(geraet, ereignisse);
     steuerportStarten(dritter, Aufruf{}, v);
     EXPECT_FALSE(dritter.lauscht()) << schlecht;
-    EXPECT_EQ(dritter.zustand(),
+    EXPECT_EQ(zustand(dritter),
               QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.")
                   .arg(schlecht));
   }
-
-  // Its module missing, the control port says why and stays off.
-  Steuerport ohneModul(geraet, [](QString& fehler) -> const Fernsteuerungsteile* {
-    fehler = QStringLiteral("libvfo_fernsteuerung.so: nicht gefunden");
-    return nullptr;
-  });
-  steuerportStarten(ohneModul, mitOption, v);
-  EXPECT_FALSE(ohneModul.lauscht());
-  EXPECT_EQ(ohneModul.zustand(),
-            QStringLiteral("Kann nicht auf %1 lauschen: libvfo_fernsteuerung.so: nicht gefunden.")
-                .arg(option));
 }
 
 TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {

@@ -19,11 +19,12 @@
 
 namespace {
 
-// Everything the Windows test program checks by itself: opening, reading and
-// writing the settings file and the ways replacing it fails, the texts in
-// both languages, the window's description and its handlers.
+// Everything the Windows test program checks by itself but the control port:
+// opening, reading and writing the settings file and the ways replacing it
+// fails, the texts in both languages, the window's description and its
+// handlers.
 TEST(WindowsTestprogramm, FileTestsPassUnderWine) {
-  const WineLauf lauf = windowsTestsLaufen("-VonLinux.*");
+  const WineLauf lauf = windowsTestsLaufen("-VonLinux.*:Steuerport*");
   std::smatch treffer;
   const std::regex bestanden(R"(\[  PASSED  \] (\d+) tests?\.)");
   ASSERT_TRUE(std::regex_search(lauf.ausgabe, treffer, bestanden)) << lauf.ausgabe;

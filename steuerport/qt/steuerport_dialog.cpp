@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/steuerport_dialog.h"
+#include "steuerport/qt/steuerport_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@ namespace {
 const QString kDieserRechner = QStringLiteral("127.0.0.1");
 const QString kAlleNetze = QStringLiteral("0.0.0.0");
 
-// Plain text forms: the window needs no network library for them.
+// The any-addresses as rigctldAdresse writes them.
 bool ueberall(const QString& adresse) {
   return adresse == kAlleNetze || adresse == QLatin1String("::");
 }

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "steuerport/adresse.h"
+#include "texte/meldung.h"
+
+class Ereignisquelle;
+class Funkgeraet;
+class RigctlServer;
+
+// The control port while the program runs: started, moved to another
+// address or stopped without a restart, and what it is doing now. A port
+// that cannot listen gives one line on standard error and stays off; the
+// program runs on.
+class Steuerport {
+ public:
+  Steuerport(Funkgeraet& geraet, Ereignisquelle& quelle);
+  ~Steuerport();
+  Steuerport(const Steuerport&) = delete;
+  Steuerport& operator=(const Steuerport&) = delete;
+
+  // Listens where wert (as --rigctld takes it) says, closing what listened
+  // before and its clients; a port that already listens there goes on with
+  // its clients. Returns whether it listens.
+  bool starten(std::string_view wert);
+  void anhalten();
+
+  bool an() const { return an_; }
+  bool lauscht() const { return server_ != nullptr; }
+  // Where it listens, or was last asked to.
+  const std::optional<Lauschadresse>& ziel() const { return ziel_; }
+  // One line for the operator: listening where, how many clients, or why not.
+  Meldung zustand() const;
+
+  // Runs whenever zustand() may have changed: started, stopped, a client
+  // came or went. One at a time; an empty function ends it.
+  void beiAenderung(std::function<void()> geaendert) { geaendert_ = std::move(geaendert); }
+
+ private:
+  void melden() const;
+
+  Funkgeraet& geraet_;
+  Ereignisquelle& quelle_;
+  std::unique_ptr<RigctlServer> server_;
+  std::optional<Lauschadresse> ziel_;
+  bool an_ = false;  // asked to listen
+  Meldung fehler_;   // why it does not, while an_
+  std::string zielText_;
+  std::function<void()> geaendert_;
+};

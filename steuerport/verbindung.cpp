@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "steuerport/verbindung.h"
+
+#include <array>
+#include <optional>
+
+#include "steuerport/netz.h"
+
+RigctlVerbindung::RigctlVerbindung(Socket socket, Funkgeraet& geraet,
+                                   RigctlBetriebsart& betriebsart)
+    : socket_(socket), geraet_(geraet), betriebsart_(betriebsart) {}
+
+RigctlVerbindung::~RigctlVerbindung() { netzSchliessen(socket_); }
+
+void RigctlVerbindung::lesen() {
+  if (!liest_ || zu_) return;
+  std::array<char, 4 * kZeileMax> puffer;
+  const std::ptrdiff_t n = netzLesen(socket_, puffer.data(), puffer.size());
+  if (n < 0) return;
+  // The client hung up (or the connection broke): what it sent before is
+  // done, and answers still waiting go out if they can.
+  if (n == 0) return ausklingen();
+  rest_.append(puffer.data(), static_cast<std::size_t>(n));
+  std::size_t anfang = 0;
+  for (std::size_t ende;
+       !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
+       anfang = ende + 1) {
+    if (ende - anfang > kZeileMax) break;
+    const std::string antwort = rigctlAntwort(std::string_view(rest_).substr(anfang, ende - anfang),
+                                              sitzung_, betriebsart_, geraet_);
+    if (!schreiben(antwort)) {
+      zu_ = true;
+      return;
+    }
+  }
+  rest_.erase(0, anfang);
+  // The client said goodbye: it gets what is still owed, then the end.
+  if (sitzung_.beenden) return ausklingen();
+  if (rest_.size() > kZeileMax) zu_ = true;
+}
+
+bool RigctlVerbindung::abgeben(std::string_view& text) {
+  while (!text.empty()) {
+    const std::optional<std::size_t> n = netzSenden(socket_, text);
+    if (!n) return false;
+    if (*n == 0) return true;
+    text.remove_prefix(*n);
+  }
+  return true;
+}
+
+bool RigctlVerbindung::schreiben(std::string_view antwort) {
+  if (ausstehend_.empty()) {
+    if (!abgeben(antwort)) return false;
+    if (antwort.empty()) return true;
+  }
+  ausstehend_.append(antwort);
+  return ausstehend_.size() <= kUngelesenMax;
+}
+
+void RigctlVerbindung::weiterSchreiben() {
+  if (ausstehend_.empty() || zu_) return;
+  std::string_view rest(ausstehend_);
+  if (!abgeben(rest)) {
+    zu_ = true;
+    return;
+  }
+  ausstehend_.erase(0, ausstehend_.size() - rest.size());
+  // A client that hung up or said goodbye has had everything.
+  if (ausstehend_.empty() && !liest_) zu_ = true;
+}
+
+void RigctlVerbindung::ausklingen() {
+  liest_ = false;
+  if (ausstehend_.empty()) zu_ = true;
+}

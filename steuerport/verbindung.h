@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "rigctl/rigctl_protokoll.h"
+#include "steuerport/socket.h"
+
+// One client of the control port on its connected socket: splits what it
+// sends into lines, answers each complete line and writes the answer back.
+// A line without its line end is never run; a line longer than kZeileMax,
+// or more than kUngelesenMax of answers the client has not read, close this
+// connection and no other. A client that hangs up, or says goodbye with q,
+// reads no more but gets every answer still owed.
+//
+// It reads and writes the socket itself: a command costs one read and one
+// write of the socket. The server tells it when the socket is ready and
+// watches what liest() and schreibt() say.
+class RigctlVerbindung {
+ public:
+  static constexpr std::size_t kZeileMax = 4096;
+  static constexpr std::size_t kUngelesenMax = 1 << 20;
+
+  // Takes the connected, non-blocking socket and closes it when destroyed.
+  RigctlVerbindung(Socket socket, Funkgeraet& geraet, RigctlBetriebsart& betriebsart);
+  ~RigctlVerbindung();
+  RigctlVerbindung(const RigctlVerbindung&) = delete;
+  RigctlVerbindung& operator=(const RigctlVerbindung&) = delete;
+
+  // One read, and the answers to the lines it completes: a client that keeps
+  // sending leaves the window and the other clients their turn in between.
+  void lesen();
+  // Sends what the socket takes of the answers still owed.
+  void weiterSchreiben();
+
+  bool liest() const { return liest_; }
+  bool schreibt() const { return !ausstehend_.empty(); }
+  // Done: to be closed.
+  bool zu() const { return zu_; }
+
+ private:
+  // Sends what the client can take now and keeps the rest; false when the
+  // connection is to be closed.
+  bool schreiben(std::string_view antwort);
+  // Sends of text until the socket takes no more, and leaves the rest in
+  // text: a source that reports a socket writable only once a send has found
+  // it full (Winsock's FD_WRITE) then reports it again. False when the
+  // connection is broken.
+  bool abgeben(std::string_view& text);
+  // Reads no more; closes once the answers still owed are out.
+  void ausklingen();
+
+  Socket socket_;
+  Funkgeraet& geraet_;
+  RigctlBetriebsart& betriebsart_;
+  RigctlSitzung sitzung_;
+  std::string rest_;        // the start of a line whose end has not come yet
+  std::string ausstehend_;  // answers the client has not taken yet
+  bool liest_ = true;
+  bool zu_ = false;
+};
