@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,7 @@ namespace {
 // fails, the texts in both languages, the window's description and its
 // handlers.
 TEST(WindowsTestprogramm, FileTestsPassUnderWine) {
-  const WineLauf lauf = windowsTestsLaufen("-VonLinux.*:Steuerport*");
-  std::smatch treffer;
-  const std::regex bestanden(R"(\[  PASSED  \] (\d+) tests?\.)");
-  ASSERT_TRUE(std::regex_search(lauf.ausgabe, treffer, bestanden)) << lauf.ausgabe;
-  EXPECT_GT(std::stoi(treffer[1]), 0);
-  EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
-  EXPECT_EQ(lauf.ausgabe.find("[  FAILED  ]"), std::string::npos) << lauf.ausgabe;
-  EXPECT_EQ(lauf.ausgabe.find("[  SKIPPED ]"), std::string::npos) << lauf.ausgabe;
+  alleBestanden(windowsTestsLaufen("-VonLinux.*:Steuerport*"), 0);
 }
 
 // A small file system of its own over a test folder, filled to the last

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "wine_lauf.h"
@@ -12,14 +11,7 @@
 namespace {
 
 TEST(WindowsTestprogramm, ControlPortTestsPassUnderWine) {
-  const WineLauf lauf = windowsTestsLaufen("Steuerport*");
-  std::smatch treffer;
-  const std::regex bestanden(R"(\[  PASSED  \] (\d+) tests?\.)");
-  ASSERT_TRUE(std::regex_search(lauf.ausgabe, treffer, bestanden)) << lauf.ausgabe;
-  EXPECT_GT(std::stoi(treffer[1]), 10);
-  EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
-  EXPECT_EQ(lauf.ausgabe.find("[  FAILED  ]"), std::string::npos) << lauf.ausgabe;
-  EXPECT_EQ(lauf.ausgabe.find("[  SKIPPED ]"), std::string::npos) << lauf.ausgabe;
+  alleBestanden(windowsTestsLaufen("Steuerport*"), 10);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -165,4 +168,14 @@ std::string windowsPfad(const std::string& pfad) {
   std::string name = "Z:" + pfad;
   std::replace(name.begin(), name.end(), '/', '\\');
   return name;
+}
+
+void alleBestanden(const WineLauf& lauf, int mehrAls) {
+  std::smatch treffer;
+  const std::regex bestanden(R"(\[  PASSED  \] (\d+) tests?\.)");
+  ASSERT_TRUE(std::regex_search(lauf.ausgabe, treffer, bestanden)) << lauf.ausgabe;
+  EXPECT_GT(std::stoi(treffer[1]), mehrAls);
+  EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+  EXPECT_EQ(lauf.ausgabe.find("[  FAILED  ]"), std::string::npos) << lauf.ausgabe;
+  EXPECT_EQ(lauf.ausgabe.find("[  SKIPPED ]"), std::string::npos) << lauf.ausgabe;
 }

@@ -49,6 +49,10 @@ class WineProgramm {
 WineLauf windowsTestsLaufen(const std::string& filter,
                             const std::vector<std::string>& umgebung = {});
 
+// Checks that the run ended well and GoogleTest passed more than mehrAls
+// tests, none failed and none skipped.
+void alleBestanden(const WineLauf& lauf, int mehrAls);
+
 // True when the run ended well and GoogleTest reports the test as passed.
 bool bestanden(const WineLauf& lauf, const std::string& test);
 
