@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "rigctl/funkgeraet.h"
-#include "ui/tform1.h"
+#include "fenster/qt/tform1.h"
 
 // The control port's view of the program: the window's dial and its tuning
 // commands. A remote frequency goes the frequency entry's way, inside the

@@ -13,8 +13,8 @@
 
 #include "serial/serial_port.h"
 #include "steuerport/adresse.h"
-#include "ui/geraete_liste.h"
-#include "ui/sprache.h"
+#include "fenster/qt/geraete_liste.h"
+#include "fenster/qt/sprache.h"
 
 namespace {
 

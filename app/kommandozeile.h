@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/sprache.h"
+#include "fenster/qt/sprache.h"
 
 // What the command line asks of this run. Each option the program takes has
 // its field here; the defaults are a start without options.

@@ -16,8 +16,8 @@
 #include "settings/vorlieben.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/steuerport.h"
-#include "ui/sprache.h"
-#include "ui/tform1.h"
+#include "fenster/qt/sprache.h"
+#include "fenster/qt/tform1.h"
 
 namespace {
 

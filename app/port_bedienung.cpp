@@ -6,9 +6,9 @@
 #include "serial/serial_port.h"
 #include "settings/geraete_zuordnung.h"
 #include "texte/fehler.h"
-#include "ui/geraete_liste.h"
-#include "ui/geraete_wahl.h"
-#include "ui/tform1.h"
+#include "fenster/qt/geraete_liste.h"
+#include "fenster/qt/geraete_wahl.h"
+#include "fenster/qt/tform1.h"
 
 namespace {
 

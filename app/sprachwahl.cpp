@@ -5,8 +5,8 @@
 
 #include "settings/vorlieben.h"
 #include "texte/fehler.h"
-#include "ui/sprache.h"
-#include "ui/tform1.h"
+#include "fenster/qt/sprache.h"
+#include "fenster/qt/tform1.h"
 
 namespace {
 

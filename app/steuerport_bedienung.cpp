@@ -8,7 +8,7 @@
 #include "steuerport/qt/steuerport_dialog.h"
 #include "steuerport/steuerport.h"
 #include "texte/fehler.h"
-#include "ui/tform1.h"
+#include "fenster/qt/tform1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "ablauf/port_senke.h"
-#include "ui/tform1.h"
+#include "fenster/qt/tform1.h"
 #include "vfo_lauf.h"
 
 // The program's port, noting when each message is handed to it: the time

@@ -23,7 +23,7 @@
 
 #include "fenster_lauf.h"
 #include "tuning/vfo_zustand.h"
-#include "ui/tform1.h"
+#include "fenster/qt/tform1.h"
 
 namespace {
 

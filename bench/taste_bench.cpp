@@ -24,8 +24,8 @@
 #include "nacktes_fenster.h"
 #include "serial/sendeleitung.h"
 #include "tuning/vfo_zustand.h"
-#include "ui/beschriftung.h"
-#include "ui/tform1.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/tform1.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # vfo_zusatzmodul(NAME SOURCES...): a module the program loads when it first
-# needs it (ui/zusatzmodul.h), built beside the program. It shows only its
+# needs it (fenster/qt/zusatzmodul.h), built beside the program. It shows only its
 # extern "C" entries; the code it links in stays its own.
 include(GNUInstallDirs)
 

@@ -26,9 +26,9 @@
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/qt/steuerport_dialog.h"
 #include "steuerport/steuerport.h"
-#include "ui/port_lampe.h"
-#include "ui/radio_gruppe.h"
-#include "ui/sprache.h"
+#include "fenster/qt/port_lampe.h"
+#include "fenster/qt/radio_gruppe.h"
+#include "fenster/qt/sprache.h"
 
 namespace {
 

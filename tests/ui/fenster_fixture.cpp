@@ -8,7 +8,7 @@
 
 #include "dialoge.h"
 #include "tuning/abstimmwort.h"
-#include "ui/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 
 std::vector<Nachricht> Aufzeichnung::nachrichten() const {
   EXPECT_EQ(bytes.size() % 5, 0u) << "a message was cut short";

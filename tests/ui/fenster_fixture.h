@@ -16,7 +16,7 @@
 
 #include "ablauf/portanschluss.h"
 #include "tuning/vfo_zustand.h"
-#include "ui/tform1.h"
+#include "fenster/qt/tform1.h"
 
 using Nachricht = std::array<std::uint8_t, 5>;
 

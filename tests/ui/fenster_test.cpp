@@ -16,8 +16,8 @@
 #include "tuning/fehler.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
-#include "ui/beschriftung.h"
-#include "ui/radio_gruppe.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/radio_gruppe.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "steuerport/server.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/frequenztext.h"
-#include "ui/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/geraete_wahl.h"
+#include "fenster/qt/geraete_wahl.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
-#include "ui/port_lampe.h"
-#include "ui/radio_gruppe.h"
+#include "fenster/qt/port_lampe.h"
+#include "fenster/qt/radio_gruppe.h"
 
 namespace {
 

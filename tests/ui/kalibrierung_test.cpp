@@ -17,7 +17,7 @@
 #include "kalibrierung/qt/takt_kalibrierung.h"
 #include "texte/zahlform.h"
 #include "tuning/abstimmwort.h"
-#include "ui/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/sprache.h"
+#include "fenster/qt/sprache.h"
 
 // The tests need no display: without a platform chosen they run offscreen.
 int main(int argc, char** argv) {

@@ -15,9 +15,9 @@
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "tuning/frequenztext.h"
-#include "ui/beschriftung.h"
-#include "ui/radio_gruppe.h"
-#include "ui/sprache.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/radio_gruppe.h"
+#include "fenster/qt/sprache.h"
 
 namespace {
 

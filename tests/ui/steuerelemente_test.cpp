@@ -9,9 +9,9 @@
 
 #include "dialoge.h"
 #include "tuning/frequenztext.h"
-#include "ui/beschriftung.h"
-#include "ui/meldungen.h"
-#include "ui/radio_gruppe.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/meldungen.h"
+#include "fenster/qt/radio_gruppe.h"
 
 namespace {
 

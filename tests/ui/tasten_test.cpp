@@ -11,7 +11,7 @@
 
 #include "dialoge.h"
 #include "fenster_fixture.h"
-#include "ui/radio_gruppe.h"
+#include "fenster/qt/radio_gruppe.h"
 
 namespace {
 

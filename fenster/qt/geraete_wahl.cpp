@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/geraete_wahl.h"
+#include "fenster/qt/geraete_wahl.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/geraete_liste.h"
+#include "fenster/qt/geraete_liste.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
-#include "ui/zusatzmodul.h"
+#include "fenster/qt/zusatzmodul.h"
 
 QList<GeraetEintrag> geraeteErkennen() {
   QList<GeraetEintrag> liste;

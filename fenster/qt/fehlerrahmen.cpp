@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/fehlerrahmen.h"
+#include "fenster/qt/fehlerrahmen.h"
 
 #include <QString>
 #include <exception>
 
 #include "texte/fehler.h"
-#include "ui/meldungen.h"
+#include "fenster/qt/meldungen.h"
 
 void imFehlerrahmen(QWidget* fenster, const std::function<void()>& befehl) {
   try {

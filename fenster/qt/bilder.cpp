@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/bilder.h"
+#include "fenster/qt/bilder.h"
 
 #include <QIconEngine>
 #include <QImageReader>

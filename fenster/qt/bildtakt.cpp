@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/bildtakt.h"
+#include "fenster/qt/bildtakt.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/eingabedialog.h"
+#include "fenster/qt/eingabedialog.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

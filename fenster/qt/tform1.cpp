@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/tform1.h"
+#include "fenster/qt/tform1.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,18 +26,18 @@
 #include "texte/meldung.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
-#include "ui/beschriftung.h"
-#include "ui/bilder.h"
-#include "ui/bildtakt.h"
-#include "ui/eingabedialog.h"
-#include "ui/fehlerrahmen.h"
-#include "ui/meldungen.h"
-#include "ui/port_lampe.h"
-#include "ui/radio_gruppe.h"
-#include "ui/skalenrad.h"
+#include "fenster/qt/beschriftung.h"
+#include "fenster/qt/bilder.h"
+#include "fenster/qt/bildtakt.h"
+#include "fenster/qt/eingabedialog.h"
+#include "fenster/qt/fehlerrahmen.h"
+#include "fenster/qt/meldungen.h"
+#include "fenster/qt/port_lampe.h"
+#include "fenster/qt/radio_gruppe.h"
+#include "fenster/qt/skalenrad.h"
 #include "kalibrierung/qt/takt_kalibrierung.h"
-#include "ui/ueber.h"
-#include "ui/zugriffstasten.h"
+#include "fenster/qt/ueber.h"
+#include "fenster/qt/zugriffstasten.h"
 
 namespace {
 

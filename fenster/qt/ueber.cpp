@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ueber.h"
+#include "fenster/qt/ueber.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "ui/bildtakt.h"
+#include "fenster/qt/bildtakt.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/radio_gruppe.h"
+#include "fenster/qt/radio_gruppe.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "ui/fehlerrahmen.h"
+#include "fenster/qt/fehlerrahmen.h"
 
 namespace {
 constexpr int kEinzug = 8;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/skalenrad.h"
+#include "fenster/qt/skalenrad.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include <array>
 
 #include "texte/meldung.h"
-#include "ui/beschriftung.h"
+#include "fenster/qt/beschriftung.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/sprache.h"
+#include "fenster/qt/sprache.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/meldungen.h"
+#include "fenster/qt/meldungen.h"
 
 #include <QMessageBox>
 

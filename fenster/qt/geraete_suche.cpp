@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
-#include "ui/geraete_liste.h"
+#include "fenster/qt/geraete_liste.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/port_lampe.h"
+#include "fenster/qt/port_lampe.h"
 
 #include <QEvent>
 #include <QPainter>

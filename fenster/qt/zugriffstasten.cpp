@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/zugriffstasten.h"
+#include "fenster/qt/zugriffstasten.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "ui/geraete_liste.h"
+#include "fenster/qt/geraete_liste.h"
 
 class QComboBox;
 class QLineEdit;

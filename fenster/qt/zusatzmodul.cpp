@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/zusatzmodul.h"
+#include "fenster/qt/zusatzmodul.h"
 
 #include <QCoreApplication>
 #include <QHash>
