@@ -149,6 +149,14 @@ void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
   XSync(dpy_, False);
 }
 
+void XAnzeige::druecken(const std::string& keysym) {
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+  if (code == 0) throw std::runtime_error("no key for " + keysym);
+  XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  XFlush(dpy_);
+}
+
 void XAnzeige::rad(Window w, int x, int y, int rasten) {
   int wurzelX = 0, wurzelY = 0;
   Window kind;
