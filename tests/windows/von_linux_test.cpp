@@ -25,7 +25,7 @@
 #include "serial/serial_port.h"
 #include "settings/cfg_schreiben.h"
 #include "settings/ea_fehler.h"
-#include "testordner.h"
+#include "tests/settings/testordner.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "tuning/abstimmung.h"
 #include "tuning/tabellen.h"
