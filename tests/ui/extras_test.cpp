@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include "../steuerport/testnetz.h"
-#include "app/fenster_geraet.h"
 #include "app/kommandozeile.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
@@ -23,9 +22,11 @@
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
 #include "settings/vorlieben.h"
+#include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/qt/steuerport_dialog.h"
 #include "steuerport/steuerport.h"
+#include "steuerport/steuerport_bedienung.h"
 #include "fenster/qt/port_lampe.h"
 #include "fenster/qt/radio_gruppe.h"
 #include "fenster/qt/sprache.h"
@@ -158,20 +159,20 @@ TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
   v.steuerport = true;
   v.port = std::to_string(gespeichert);
   ASSERT_TRUE(vorliebenSpeichern(v).leer());
-  steuerportStarten(steuerport, Aufruf{}, vorliebenLesen());
+  steuerportStarten(steuerport, std::nullopt, vorliebenLesen());
   EXPECT_TRUE(erreichbar(gespeichert));
 
   Aufruf mitOption;
   const int option = freierPort();
   mitOption.rigctld = std::to_string(option);
   Steuerport zweiter(geraet, ereignisse);
-  steuerportStarten(zweiter, mitOption, vorliebenLesen());
+  steuerportStarten(zweiter, mitOption.rigctld, vorliebenLesen());
   EXPECT_TRUE(erreichbar(option));
 
   for (const char* schlecht : {"99999", "abc", "0"}) {
     v.port = schlecht;
     Steuerport dritter(geraet, ereignisse);
-    steuerportStarten(dritter, Aufruf{}, v);
+    steuerportStarten(dritter, std::nullopt, v);
     EXPECT_FALSE(dritter.lauscht()) << schlecht;
     EXPECT_EQ(zustand(dritter),
               QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.")

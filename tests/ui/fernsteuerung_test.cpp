@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "../steuerport/testnetz.h"
-#include "app/fenster_geraet.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
+#include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/server.h"
 #include "tuning/abstimmwort.h"
