@@ -98,7 +98,7 @@ TEST_F(SteuerportBedienung, DialogOpensWithWhatRunsElseWhatIsStored) {
     std::vector<std::string> erwartet = {"Nur dieser Rechner (127.0.0.1)", "Alle Netze (0.0.0.0)"};
     erwartet.insert(erwartet.end(), f.eintraege.begin(), f.eintraege.end());
     EXPECT_EQ(texte, erwartet);
-    EXPECT_EQ(wahl.adressen()[1].text.in(Sprache::englisch), "All networks (0.0.0.0)");
+    EXPECT_EQ(wahl.adressen()[1].text.in(Sprache::englisch), "Every network (0.0.0.0)");
     EXPECT_EQ(wahl.port(), f.erwartetPort);
     EXPECT_EQ(wahl.warnen(), f.warnen);
   }
