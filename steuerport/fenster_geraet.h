@@ -21,6 +21,7 @@ class FensterGeraet final : public Funkgeraet {
 
   // A window with abstimmung() and befehl(handler), Qt's or Win32's.
   template <typename Fenster>
+    requires requires(Fenster& f) { f.befehl(std::function<void()>()); }
   explicit FensterGeraet(Fenster& form)
       : FensterGeraet(form.abstimmung(),
                       [&form](const std::function<void()>& handler) { form.befehl(handler); }) {}

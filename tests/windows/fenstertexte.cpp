@@ -3,6 +3,8 @@
 // window whose title is TITLE, one a line in UTF-8 on standard output; exit code 1 when
 // there is no such window. For the tests of vfo.exe under Wine, which cannot
 // read a control's text from X.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -28,6 +30,7 @@ BOOL CALLBACK zeigen(HWND element, LPARAM) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 2) return 2;
+  _setmode(_fileno(stdout), _O_BINARY);  // lines end in \n, as the texts do
   const HWND fenster = FindWindowW(nullptr, argv[1]);
   if (fenster == nullptr) return 1;
   EnumChildWindows(fenster, zeigen, 0);

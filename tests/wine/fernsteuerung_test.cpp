@@ -50,6 +50,12 @@ class FernsteuerungUnterWine : public ::testing::Test {
                               std::to_string(port) + "\n");
   }
 
+  // vfo.conf once it is there: OK starts the port first, then saves.
+  std::string gespeichertBinnen() {
+    for (int i = 0; i < 50 && !fs::exists(conf_); ++i) std::this_thread::sleep_for(200ms);
+    return dateiLesen(conf_);
+  }
+
   // Starts vfo.exe and waits for its first tuning message and its window.
   void starten() {
     vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
@@ -143,7 +149,7 @@ TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
   anzeige_.tippen(dialog, std::to_string(port));
   anzeige_.taste(dialog, "Return");
   ASSERT_TRUE(lauschtBinnen(port, 30s));
-  EXPECT_EQ(dateiLesen(conf_),
+  EXPECT_EQ(gespeichertBinnen(),
             "[Steuerport]\nadresse=127.0.0.1\nan=true\nport=" + std::to_string(port) + "\n");
 
   TcpKunde kunde(port);
