@@ -130,6 +130,7 @@ TEST_F(FernsteuerungUnterWine, HamlibClientsTuneVfoExeAndRefusedLinesSendNothing
 // port on at the port typed and keeps it; its state line follows the
 // clients; every network shows the warning beside the choice and in the
 // state line, where the Linux program also writes it to standard error.
+// While the dialog is open, its loop serves the port.
 TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
   const int port = freierPort();
   ASSERT_NO_FATAL_FAILURE(starten());
@@ -163,6 +164,10 @@ TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
                               "; verbundene Programme: 1.\n",
                           texte))
       << texte;
+  // The dialog's own loop serves the port meanwhile.
+  EXPECT_EQ(kunde.frage("F 7074000"), "RPRT 0\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(7074000));
+  EXPECT_EQ(kunde.frage("f"), "7074000\n");
   // Every network: the warning at once, the port moved on OK.
   anzeige_.taste(dialog, "Tab");
   anzeige_.taste(dialog, "Down");
