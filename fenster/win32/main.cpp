@@ -55,7 +55,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   FensterGeraet geraet(Form1);
   Win32Ereignisquelle ereignisse;
   Steuerport steuerport(geraet, ereignisse);
-  steuerportStarten(steuerport, std::nullopt, vorliebenLesen());
+  const Vorlieben vorlieben = vorliebenLesen();
+  steuerportStarten(steuerport, std::nullopt, vorlieben);
   Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
     SteuerportWahl wahl(steuerport, vorliebenLesen());
     if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
