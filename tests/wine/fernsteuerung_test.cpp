@@ -66,12 +66,17 @@ class FernsteuerungUnterWine : public ::testing::Test {
   }
 
   // "E&xtras" -> "Steuerport (rigctld) ..." by keys: the dialog's window.
+  // A busy machine may open the menu after Return came: then again.
   Window dialogOeffnen() {
-    anzeige_.taste(fenster_, "x", true);
-    std::this_thread::sleep_for(300ms);
-    anzeige_.taste(fenster_, "Return");
-    const Window w = anzeige_.fenster(vfo_->pid(), kDialog, 15s);
-    return w != 0 && anzeige_.titel(w) == kDialog ? w : 0;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+      anzeige_.taste(fenster_, "x", true);
+      std::this_thread::sleep_for(500ms);
+      anzeige_.taste(fenster_, "Return");
+      const Window w = anzeige_.fenster(vfo_->pid(), kDialog, 5s);
+      if (w != 0 && anzeige_.titel(w) == kDialog) return w;
+      anzeige_.taste(fenster_, "Escape");
+    }
+    return 0;
   }
 
   // The texts the dialog shows, read by a Windows program of the prefix.
