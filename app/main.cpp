@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "ablauf/port_senke.h"
-#include "app/fenster_geraet.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
@@ -14,8 +13,10 @@
 #include "serial/serial_port.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
+#include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/steuerport.h"
+#include "steuerport/steuerport_bedienung.h"
 #include "fenster/qt/sprache.h"
 #include "fenster/qt/tform1.h"
 
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
   if (!vorlieben.nichtGelesen.leer()) {
     std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
-  steuerportStarten(steuerport, aufruf, vorlieben);
+  steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
   steuerportAnbieten(Form1, steuerport);
   sprachwahlAnbieten(Form1);
   Form1.show();

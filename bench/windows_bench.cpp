@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  const std::string praefix = std::string(PRAEFIX_SKRIPT) + " ";
+  const std::string praefix = std::string(VFO_WINE_PRAEFIX_SH) + " ";
   if (std::system((praefix + "anlegen " VFO_WINE_ORDNER).c_str()) != 0) return 1;
   Zeiten zeiten[2];
   {

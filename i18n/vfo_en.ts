@@ -353,6 +353,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <source>Zustand:</source>
         <translation>State:</translation>
     </message>
+    <message>
+        <source>Der Port ist eine Zahl von 1 bis 65535.</source>
+        <translation>The port is a number from 1 to 65535.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

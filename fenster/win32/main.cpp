@@ -3,10 +3,17 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ablauf/port_senke.h"
+#include "settings/vorlieben.h"
+#include "steuerport/fenster_geraet.h"
+#include "steuerport/steuerport.h"
+#include "steuerport/steuerport_bedienung.h"
+#include "steuerport/win32/steuerport_dialog.h"
+#include "steuerport/win32/win32_ereignisquelle.h"
 #include "tform1.h"
 
 namespace {
@@ -42,6 +49,18 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   TForm1 Form1(instanz, port);
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1] { Form1.FormCreate(); });
+
+  // The control port starts after the first tuning message, from the
+  // choice kept in vfo.conf.
+  FensterGeraet geraet(Form1);
+  Win32Ereignisquelle ereignisse;
+  Steuerport steuerport(geraet, ereignisse);
+  const Vorlieben vorlieben = vorliebenLesen();
+  steuerportStarten(steuerport, std::nullopt, vorlieben);
+  Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
+    SteuerportWahl wahl(steuerport, vorliebenLesen());
+    if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
+  });
   Form1.zeigen(anzeigeart);
 
   MSG nachricht;

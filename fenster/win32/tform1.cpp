@@ -218,8 +218,8 @@ void TForm1::steuerelementeAnlegen() {
   }
 }
 
-// The menus of the description; the Extras need dialogs this window does
-// not have, so it leaves them out.
+// The menus of the description; the Extras come with their handlers
+// (anbieten).
 void TForm1::menueAnlegen() {
   MainMenu1 = CreateMenu();
   for (const Menue& m : menues()) {
@@ -243,6 +243,24 @@ void TForm1::menueAnlegen() {
       AppendMenuW(menue, MF_STRING, static_cast<UINT_PTR>(id), text.c_str());
     }
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(menue), titel.c_str());
+  }
+}
+
+void TForm1::anbieten(Befehl befehl, std::function<void()> handler) {
+  for (const Menue& m : menues()) {
+    for (const Menueeintrag& e : m.eintraege) {
+      if (e.befehl != befehl) continue;
+      if (Extras1 == nullptr) {
+        Extras1 = CreatePopupMenu();
+        AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Extras1),
+                    breit(uebersetzt(m.titel)).c_str());
+        DrawMenuBar(form_);
+      }
+      const int id = ziel(befehl, e.index);
+      AppendMenuW(Extras1, MF_STRING, static_cast<UINT_PTR>(id), breit(eintragText(e)).c_str());
+      zusaetze_.emplace(id, std::move(handler));
+      return;
+    }
   }
 }
 
@@ -328,6 +346,10 @@ void TForm1::fokusZurueck() {
 void TForm1::befehlAusfuehren(int id) {
   const auto k = static_cast<std::size_t>(id - kErsteId);
   if (id < kErsteId || k >= ziele_.size()) return;
+  if (const auto zusatz = zusaetze_.find(id); zusatz != zusaetze_.end()) {
+    befehl(zusatz->second);
+    return;
+  }
   const Ziel& z = ziele_[k];
   const int index = z.befehl == Befehl::zfSchalter
                         ? SendMessageW(CheckBox1, BM_GETCHECK, 0, 0) == BST_CHECKED

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ class TForm1 final : public Bedienfeld {
   // the error display and the program goes on.
   void befehl(const std::function<void()>& handler);
 
+  // Gives the Extras menu's entry for befehl its handler, run as a command;
+  // the menu shows the entries that have one.
+  void anbieten(Befehl befehl, std::function<void()> handler);
+
   // The message loop's first look at a message for this window: the
   // shortcuts and the accelerator letters. True when it was used up here.
   bool tasteVorab(MSG& nachricht);
@@ -75,6 +80,7 @@ class TForm1 final : public Bedienfeld {
   HWND CheckBox1 = nullptr;
   HWND Image1 = nullptr;
   HMENU MainMenu1 = nullptr;
+  HMENU Extras1 = nullptr;
 
  private:
   // What a control or menu entry's number stands for.
@@ -113,5 +119,6 @@ class TForm1 final : public Bedienfeld {
   std::array<RadioGruppe, 4> gruppen_;   // by Gruppe
   std::vector<HWND> zugriff_;            // the controls with accelerator letters
   std::vector<ACCEL> tasten_;            // the menu's shortcuts
+  std::map<int, std::function<void()>> zusaetze_;  // Extras entries by number
   Form1 form1_;
 };
