@@ -103,8 +103,8 @@ std::string eintragText(const Menueeintrag& e);
 // "F2", "Alt+F4", ... as a menu shows it beside an entry; empty for none.
 const char* tastenName(Taste taste);
 
-// The Extras menu's entries need the window's dialogs: a window that has
-// none of them yet leaves that menu out.
+// The Extras menu's entries open the window's dialogs or switch the
+// language: the window runs what the program offers for them, not Form1.
 bool istZusatz(Befehl befehl);
 
 // The accelerator letter of a caption: the character after a single "&",
