@@ -37,12 +37,14 @@ RECT PortLampe::ort() const {
 void PortLampe::zeigen(bool offen, const Meldung& text) {
   offen_ = offen;
   text_ = text;
-  sichtbar_ = true;
-  beschreiben();
+  ortUndTipp();
 }
 
 void PortLampe::beschreiben() {
-  if (!sichtbar_) return;
+  if (sichtbar_) ortUndTipp();
+}
+
+void PortLampe::ortUndTipp() {
   // The frame lets the pointer through to the window: the tip is a
   // rectangle of the window's.
   RECT r = ort();
@@ -55,12 +57,10 @@ void PortLampe::beschreiben() {
   tool.uId = kTippNummer;
   tool.rect = r;
   tool.lpszText = tipp_.data();
-  if (SendMessageW(tipps_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) == FALSE) {
-    tool.lpszText = tipp_.data();
+  if (!sichtbar_) {
     SendMessageW(tipps_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    sichtbar_ = true;
   } else {
-    tool.rect = r;
-    tool.lpszText = tipp_.data();
     SendMessageW(tipps_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tipps_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   }

@@ -26,12 +26,15 @@ class PortLampe {
 
  private:
   RECT ort() const;  // in the frame's client area
+  // The tip at the lamp's place with the text in the chosen language; the
+  // first time, the lamp appears.
+  void ortUndTipp();
 
   HWND fenster_;
   HWND rahmen_;
   HWND tipps_;
   int groesse_;
-  bool sichtbar_ = false;
+  bool sichtbar_ = false;  // shown, its tip added
   bool offen_ = false;
   Meldung text_;
   std::wstring tipp_;  // the tooltip's text, kept while the tool has it

@@ -125,6 +125,15 @@ void XAnzeige::taste(Window w, const std::string& keysym, bool alt) {
   XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
   XSync(dpy_, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  druecken(keysym, alt);
+}
+
+void XAnzeige::taste(const std::string& keysym) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  druecken(keysym, false);
+}
+
+void XAnzeige::druecken(const std::string& keysym, bool alt) {
   const KeyCode altTaste = XKeysymToKeycode(dpy_, XK_Alt_L);
   const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
   if (code == 0) throw std::runtime_error("no key for " + keysym);

@@ -52,6 +52,9 @@ class XAnzeige {
   // Focuses the window and types the key (an X keysym name such as "q",
   // "F3", "Return"), with Alt held when alt is set.
   void taste(Window w, const std::string& keysym, bool alt = false);
+  // The key typed where the keyboard focus is now, which an open menu may
+  // hold: the focus is left as it is.
+  void taste(const std::string& keysym);
   // Digits and a decimal point typed into the window, one after the other.
   void tippen(Window w, const std::string& text);
   // The same key typed anzahl times in a row, as fast as X takes them.
@@ -67,5 +70,7 @@ class XAnzeige {
   Bild bild(Window w);
 
  private:
+  void druecken(const std::string& keysym, bool alt);  // the key events alone
+
   Display* dpy_;
 };
