@@ -31,6 +31,8 @@ class Skalenrad {
   void drehen(POINT punkt, int delta);
   // The pointer moved to the point, or left the window.
   void zeigerSetzen(std::optional<POINT> punkt);
+  // The dial shows a new text: its digits may have moved under the pointer.
+  void textGeaendert() { zeigerSetzen(zeiger_); }
 
   // After the default painting of the group or the dial text: the mark's tint,
   // and on the dial text the digit again on top of it.

@@ -576,7 +576,10 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   SetWindowPos(label, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::skalaZeigen(std::int32_t frequenz) { beschriftungSetzen(Label1, skalaText(frequenz)); }
+void TForm1::skalaZeigen(std::int32_t frequenz) {
+  beschriftungSetzen(Label1, skalaText(frequenz));
+  rad_->textGeaendert();
+}
 
 void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
 
