@@ -142,6 +142,7 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   // The captions change at once: the IF button's letter is now I.
   EXPECT_EQ(zfMitBuchstabe("i"), "Intermediate frequency");
   EXPECT_EQ(zfMitBuchstabe("z"), "");
+  EXPECT_EQ(anzeige_.titel(fenster_), kTitel);  // the title stays
   waehlen(kUeber);
   const Window ueber = box("About vfo");
   ASSERT_NE(ueber, 0u) << "no About box in English";
