@@ -95,13 +95,15 @@ class ExtrasUnterWine : public FensterUnterWine {
 
   // The IF entry by its accelerator letter, which the IF button's caption
   // carries: "&ZF = ..." in German, "&IF = ..." in English. Gives the title
-  // of the dialog that opened; none for a letter no caption claims.
+  // of the dialog that opened; none for a letter no caption claims. Escape
+  // keeps the IF, and the dial's message goes out again.
   std::string zfMitBuchstabe(const std::string& buchstabe) {
     anzeige_.taste(fenster_, buchstabe);
     for (const std::string titel : {"Zwischenfrequenz", "Intermediate frequency"}) {
       if (const Window w = box(titel, 1500ms)) {
         anzeige_.taste(w, "Escape");
         EXPECT_TRUE(geschlossen(titel));
+        EXPECT_EQ(com2_.lesen(5), k19100000);
         return titel;
       }
     }
@@ -148,6 +150,7 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   ASSERT_NE(ueber, 0u) << "no About box in English";
   anzeige_.taste(ueber, "Return");
   EXPECT_EQ(dateiLesen(conf()), "[General]\nsprache=en\n\n[Steuerport]\nadresse=127.0.0.1\nan=false\nport=4532\n");
+  EXPECT_TRUE(com2_.nichtsAngekommen());
   anzeige_.taste(fenster_, "q");  // "&Quit"
   endetMitNull();
 
