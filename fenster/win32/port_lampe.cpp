@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "fenster/beschreibung.h"
 #include "unicode.h"
 
 namespace {
 
 constexpr UINT_PTR kTippNummer = 2;
+
+COLORREF farbe(Farbe f) { return RGB(f.rot, f.gruen, f.blau); }
 
 }  // namespace
 
@@ -29,7 +32,7 @@ RECT PortLampe::ort() const {
   SelectObject(dc, vorher);
   const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
   ReleaseDC(rahmen_, dc);
-  const int x = MulDiv(8, dpi, 96) + groesse.cx + MulDiv(6, dpi, 96);
+  const int x = MulDiv(kTitelEinzug, dpi, 96) + groesse.cx + MulDiv(kLampenAbstand, dpi, 96);
   const int y = (masse.tmHeight - groesse_) / 2;
   return {x, y, x + groesse_, y + groesse_};
 }
@@ -80,8 +83,9 @@ void PortLampe::malen(HWND rahmen) const {
   // lamp, as it does before the caption.
   const RECT frei{r.left - 2, r.top, r.right + 2, r.bottom};
   FillRect(dc, &frei, GetSysColorBrush(COLOR_BTNFACE));
-  const HPEN stift = CreatePen(PS_SOLID, std::max(1, groesse_ / 9), offen_ ? RGB(0, 96, 0) : RGB(192, 0, 0));
-  const HBRUSH fuellung = offen_ ? CreateSolidBrush(RGB(0, 176, 0)) : nullptr;
+  const HPEN stift = CreatePen(PS_SOLID, std::max(1, groesse_ / kLampenSeite),
+                               farbe(offen_ ? kLampeOffenRand : kLampeZu));
+  const HBRUSH fuellung = offen_ ? CreateSolidBrush(farbe(kLampeOffen)) : nullptr;
   const HGDIOBJ alterStift = SelectObject(dc, stift);
   const HGDIOBJ alterPinsel =
       SelectObject(dc, fuellung ? static_cast<HGDIOBJ>(fuellung) : GetStockObject(NULL_BRUSH));

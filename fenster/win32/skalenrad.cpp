@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kMarkenDeckung = 64;  // of 255: a light tint, the digit stays black on it
-
 // The selection colour at that opacity over the window's ground, which is
 // plain: blended once, filled solid.
 COLORREF markenFarbe() {

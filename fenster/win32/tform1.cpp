@@ -41,7 +41,6 @@ HFONT schriftAnlegen(int hoehe) {
 constexpr UINT kAufruf = WM_APP + 1;
 
 constexpr UINT_PTR kRadTipp = 1;
-constexpr int kLampe = 9;  // the port lamp's side at 96 dpi
 constexpr int kTippBreite = 400;
 
 // The first number of the controls and menu entries; 1 and 2 are the
@@ -314,9 +313,9 @@ void TForm1::tippsAnlegen() {
 
   rad_ = std::make_unique<Skalenrad>(
       form_, GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
-        befehl([&] { stelle ? abstimmung().verstimmen(rasten, *stelle) : abstimmung().schritte(rasten); });
+        befehl([&] { form1_.RadDrehen(rasten, stelle); });
       });
-  lampe_ = std::make_unique<PortLampe>(form_, gruppeVon(Gruppe::port).rahmen, tipps_, px(kLampe));
+  lampe_ = std::make_unique<PortLampe>(form_, gruppeVon(Gruppe::port).rahmen, tipps_, px(kLampenSeite));
   for (HWND h : {GroupBox1, Label1, gruppeVon(Gruppe::port).rahmen}) {
     SetWindowSubclass(h, nachMalen, 0, reinterpret_cast<DWORD_PTR>(this));
   }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "../settings/testordner.h"
+#include "fenster/beschreibung.h"
 #include "fenster_unter_wine.h"
 #include "tuning/abstimmwort.h"
 
@@ -199,8 +200,9 @@ TEST_F(ExtrasUnterWine, PortLampGreenForAnOpenPortARedRingForOneThatDoesNotOpen)
   const auto farbe = [&](std::uint32_t rgb) {
     return zaehlen(anzeige_.bild(fenster_), 0, 420, 420, 600, [rgb](std::uint32_t p) { return p == rgb; });
   };
-  constexpr std::uint32_t kGruen = 0x00B000;
-  constexpr std::uint32_t kRot = 0xC00000;
+  const auto rgb = [](Farbe f) { return std::uint32_t{f.rot} << 16 | std::uint32_t{f.gruen} << 8 | f.blau; };
+  const std::uint32_t kGruen = rgb(kLampeOffen);
+  const std::uint32_t kRot = rgb(kLampeZu);
   // The first paint may come after the window is mapped.
   const auto warten = [&](std::uint32_t rgb) {
     for (int i = 0; i < 50 && farbe(rgb) == 0; ++i) std::this_thread::sleep_for(100ms);
