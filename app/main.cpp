@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ablauf/port_senke.h"
+#include "ablauf/sprachwahl.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
   // vfo.conf first: its language holds for the help as well.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
-  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache).value_or(Sprache::deutsch);
+  aufruf.sprache = gespeicherteSprache(vorlieben);
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);

@@ -3,11 +3,17 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "ablauf/port_bedienung.h"
 #include "ablauf/port_senke.h"
+#include "ablauf/sprachwahl.h"
+#include "kalibrierung/win32/takt_kalibrierung.h"
+#include "meldungen.h"
 #include "settings/vorlieben.h"
 #include "steuerport/fenster_geraet.h"
 #include "steuerport/steuerport.h"
@@ -42,20 +48,35 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   while (!argumente.empty() && argumente.back() == L' ') argumente.remove_suffix(1);
   if (argumente == kBenutzerordner) benutzerordnerBetreten();
 
-  const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  // The stored language, before the window words its captions.
+  const Vorlieben vorlieben = vorliebenLesen();
+  spracheSetzen(gespeicherteSprache(vorlieben));
+
+  // Buttons and the like; the tooltips.
+  const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX),
+                                            ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&steuerelemente);
 
   PortSenke port;
   TForm1 Form1(instanz, port);
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1] { Form1.FormCreate(); });
+  // The port lamp; the line reports a lost or returned port from its own thread.
+  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1,
+                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); });
+  portBedienung.starten();
+
+  // "E&xtras"
+  Form1.anbieten(Befehl::kalibrieren, [&Form1] { taktKalibrieren(Form1.handle(), Form1.abstimmung()); });
+  Form1.anbieten(Befehl::deutsch, [&Form1] { spracheWaehlen(Sprache::deutsch, [&Form1] { Form1.texteSetzen(); }); });
+  Form1.anbieten(Befehl::englisch, [&Form1] { spracheWaehlen(Sprache::englisch, [&Form1] { Form1.texteSetzen(); }); });
+  Form1.anbieten(Befehl::ueber, [&Form1] { ueberVfo(Form1.handle()); });
 
   // The control port starts after the first tuning message, from the
   // choice kept in vfo.conf.
   FensterGeraet geraet(Form1);
   Win32Ereignisquelle ereignisse;
   Steuerport steuerport(geraet, ereignisse);
-  const Vorlieben vorlieben = vorliebenLesen();
   steuerportStarten(steuerport, std::nullopt, vorlieben);
   Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
     SteuerportWahl wahl(steuerport, vorliebenLesen());
