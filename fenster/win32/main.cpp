@@ -3,10 +3,19 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <array>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "ablauf/port_bedienung.h"
 #include "ablauf/port_senke.h"
+#include "geraete_wahl.h"
+#include "serial/geraete_liste.h"
+#include "serial/serial_port.h"
+#include "settings/geraete_zuordnung.h"
 #include "tform1.h"
 
 namespace {
@@ -38,10 +47,25 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&steuerelemente);
 
+  // The ports the user put behind COM1..COM4 (ports.ini in %APPDATA%\vfo).
+  if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
+    std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
+  }
+
   PortSenke port;
   TForm1 Form1(instanz, port);
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1] { Form1.FormCreate(); });
+  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1,
+                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); });
+  portBedienung.starten();
+  Form1.geraeteWahlAnbieten([&Form1, &portBedienung] {
+    std::array<std::string, kAnzahlPorts> pfade;
+    for (int i = 0; i < kAnzahlPorts; ++i) pfade[static_cast<std::size_t>(i)] = geraetePfad(i);
+    const auto wahl =
+        geraeteWahl(Form1.handle(), geraeteErkennen(), pfade, Form1.sitzung().portIndex());
+    if (wahl) portBedienung.geraetWaehlen(wahl->first, wahl->second);
+  });
   Form1.zeigen(anzeigeart);
 
   MSG nachricht;

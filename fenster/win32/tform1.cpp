@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "befehle.h"
@@ -38,6 +39,9 @@ HFONT schriftAnlegen(int hoehe) {
 // The first number of the controls and menu entries; 1 and 2 are the
 // dialog manager's (IDOK, IDCANCEL for Enter and Escape on the window).
 constexpr int kErsteId = 200;
+
+// A call for the window's thread (imFenster): the lParam is the call.
+constexpr UINT kImFenster = WM_APP + 1;
 
 // The menu's shortcut keys as virtual keys, with Alt or without.
 ACCEL kurztaste(Taste taste, WORD id) {
@@ -301,6 +305,11 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
       fokusZurueck();
       return 0;
+    case kImFenster: {
+      const std::unique_ptr<std::function<void()>> aufruf(reinterpret_cast<std::function<void()>*>(l));
+      befehl(*aufruf);
+      return 0;
+    }
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -329,6 +338,10 @@ void TForm1::befehlAusfuehren(int id) {
   const auto k = static_cast<std::size_t>(id - kErsteId);
   if (id < kErsteId || k >= ziele_.size()) return;
   const Ziel& z = ziele_[k];
+  if (z.befehl == Befehl::geraetZuordnen) {
+    if (geraeteWahl_) befehl(geraeteWahl_);
+    return;
+  }
   const int index = z.befehl == Befehl::zfSchalter
                         ? SendMessageW(CheckBox1, BM_GETCHECK, 0, 0) == BST_CHECKED
                         : z.index;
@@ -372,6 +385,26 @@ bool TForm1::zugriffstaste(wchar_t zeichen) {
     befehlAusfuehren(id);
   }
   return true;
+}
+
+void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
+  geraeteWahl_ = std::move(wahl);
+  for (const Menue& m : menues()) {
+    for (const Menueeintrag& e : m.eintraege) {
+      if (e.befehl != Befehl::geraetZuordnen) continue;
+      const HMENU menue = CreatePopupMenu();
+      AppendMenuW(menue, MF_STRING, static_cast<UINT_PTR>(ziel(e.befehl, e.index)),
+                  breit(eintragText(e)).c_str());
+      AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(menue),
+                  breit(uebersetzt(m.titel)).c_str());
+    }
+  }
+  DrawMenuBar(form_);
+}
+
+void TForm1::imFenster(std::function<void()> aufruf) {
+  auto* bote = new std::function<void()>(std::move(aufruf));
+  if (!PostMessageW(form_, kImFenster, 0, reinterpret_cast<LPARAM>(bote))) delete bote;
 }
 
 void TForm1::FormCreate() {

@@ -53,6 +53,14 @@ class TForm1 final : public Bedienfeld {
   // shortcuts and the accelerator letters. True when it was used up here.
   bool tasteVorab(MSG& nachricht);
 
+  // "Gerät zuordnen ..." in an Extras menu of its own, running wahl as an
+  // operator's command (the Qt window's geraeteWahlAnbieten).
+  void geraeteWahlAnbieten(std::function<void()> wahl);
+
+  // Runs a call later on the window's thread, as its message queue gets to
+  // it (PortBedienung's reports from the sender's thread).
+  void imFenster(std::function<void()> aufruf);
+
   // Bedienfeld
   void skalaZeigen(std::int32_t frequenz) override;
   void vfoZeigen(std::int32_t vfoFrequenz) override;
@@ -113,5 +121,6 @@ class TForm1 final : public Bedienfeld {
   std::array<RadioGruppe, 4> gruppen_;   // by Gruppe
   std::vector<HWND> zugriff_;            // the controls with accelerator letters
   std::vector<ACCEL> tasten_;            // the menu's shortcuts
+  std::function<void()> geraeteWahl_;
   Form1 form1_;
 };
