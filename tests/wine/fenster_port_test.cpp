@@ -272,7 +272,9 @@ TEST_F(PortUnterWine, SlowLineEndsOnTheDialSoonAfterTheLastKey) {
             << " messages, the last " << fensterZeit.count() << " ms after the last key; read at 960 "
             << "bytes/s " << langsam.bytes.size() / 5 << " messages, the last " << nachlauf.count()
             << " ms after the last key\n";
-  EXPECT_LE(nachlauf, 250ms);
+  // What Wine and X themselves lag behind the keys on a busy machine (the
+  // run read at once, a few milliseconds when idle) is not the sender's.
+  EXPECT_LE(nachlauf, 250ms + fensterZeit);
   anzeige_.taste(fenster_, "q");
   ASSERT_EQ(vfo_->ende(20s), 0);
   const std::string cfg = dateiLesen(ordner_.cfg());
