@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "serial/geraete_liste.h"
 #include "serial/serial_port.h"
 #include "steuerport/adresse.h"
-#include "fenster/qt/geraete_liste.h"
 #include "fenster/qt/sprache.h"
 
 namespace {
@@ -134,10 +134,8 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
       QStringLiteral("de|en"));
   parser.addOption(hilfe);
   parser.addOption(version);
-  if (kGeraeteZuordenbar) {
-    parser.addOption(com);
-    parser.addOption(liste);
-  }
+  parser.addOption(com);
+  parser.addOption(liste);
   parser.addOption(rigctld);
   parser.addOption(sprache);
   for (const QtOption& q : kQtOptionen) {
@@ -171,8 +169,8 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     ausgeben(stdout, QStringLiteral("vfo " VFO_VERSION "\n"));
     return 0;
   }
-  if (kGeraeteZuordenbar && parser.isSet(liste)) {
-    for (const GeraetEintrag& g : geraeteErkennen()) ausgeben(stdout, eintragText(g) + u'\n');
+  if (parser.isSet(liste)) {
+    for (const GeraetEintrag& g : geraeteErkennen()) std::fputs((eintragText(g) + '\n').c_str(), stdout);
     return 0;
   }
   static const QRegularExpression kZuordnung(QStringLiteral("^([1-4])=(.+)$"));

@@ -176,6 +176,10 @@
         <source>Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert</source>
         <translation>Frequency too high! This frequency is above the maximum</translation>
     </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -575,6 +579,14 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Die Zuordnung ließ sich nicht speichern: %1</source>
         <translation>The assignment could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine serielle Schnittstelle (COM1 bis COM256)</source>
+        <translation>&quot;%1&quot; is no serial port (COM1 to COM256)</translation>
+    </message>
+    <message>
+        <source>Kein Gerät angegeben</source>
+        <translation>No device given</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +15,11 @@
 #include "ablauf/port_senke.h"
 #include "ablauf/sprachwahl.h"
 #include "kalibrierung/win32/takt_kalibrierung.h"
+#include "geraete_wahl.h"
 #include "meldungen.h"
+#include "serial/geraete_liste.h"
+#include "serial/serial_port.h"
+#include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
 #include "steuerport/fenster_geraet.h"
 #include "steuerport/steuerport.h"
@@ -57,6 +63,11 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
                                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&steuerelemente);
 
+  // The ports the user put behind COM1..COM4 (ports.ini in %APPDATA%\vfo).
+  if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
+    std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
+  }
+
   PortSenke port;
   TForm1 Form1(instanz, port);
   // An error ends start-up where it is raised; the window is shown all the same.
@@ -81,6 +92,13 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
     SteuerportWahl wahl(steuerport, vorliebenLesen());
     if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
+  });
+  Form1.anbieten(Befehl::geraetZuordnen, [&Form1, &portBedienung] {
+    std::array<std::string, kAnzahlPorts> pfade;
+    for (int i = 0; i < kAnzahlPorts; ++i) pfade[static_cast<std::size_t>(i)] = geraetePfad(i);
+    const auto wahl =
+        geraeteWahl(Form1.handle(), geraeteErkennen(), pfade, Form1.sitzung().portIndex());
+    if (wahl) portBedienung.geraetWaehlen(wahl->first, wahl->second);
   });
   Form1.zeigen(anzeigeart);
 

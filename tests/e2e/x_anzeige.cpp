@@ -148,6 +148,21 @@ void XAnzeige::tippen(Window w, const std::string& text) {
   for (const char c : text) taste(w, c == '.' ? "period" : std::string(1, c));
 }
 
+void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl,
+                      std::chrono::microseconds abstand) {
+  taste(w, keysym);
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+  auto naechste = std::chrono::steady_clock::now();
+  for (int i = 1; i < anzahl; ++i) {
+    naechste += abstand;
+    std::this_thread::sleep_until(naechste);
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XFlush(dpy_);
+  }
+  XSync(dpy_, False);
+}
+
 void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
   taste(w, keysym);
   const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));

@@ -63,6 +63,8 @@ class XAnzeige {
   void druecken(const std::string& keysym);
   // Moves the pointer to (x, y) of the window.
   void zeigen(Window w, int x, int y);
+  // The same, one key every abstand, each sent to the server at once.
+  void tasten(Window w, const std::string& keysym, int anzahl, std::chrono::microseconds abstand);
   // Moves the pointer to (x, y) of the window and turns the wheel by `rasten`
   // clicks: up (X button 4) when positive, down (button 5) when negative.
   void rad(Window w, int x, int y, int rasten);
