@@ -80,7 +80,9 @@ inline const Sendefall* sendefall(std::string_view name) {
 inline void sendefallPruefen(const Sendefall& f, const std::vector<std::uint8_t>& bytes) {
   const std::vector<std::uint32_t> angekommen = nachrichtenNummern(bytes);
   ASSERT_FALSE(angekommen.empty());
-  if (!f.vollerPort) EXPECT_EQ(angekommen.front(), 1u);
+  if (!f.vollerPort) {
+    EXPECT_EQ(angekommen.front(), 1u);
+  }
   EXPECT_EQ(angekommen.back(), f.anzahl);
   EXPECT_LE(angekommen.size(), f.hoechstens);
   EXPECT_TRUE(std::is_sorted(angekommen.begin(), angekommen.end()));
