@@ -14,6 +14,7 @@ struct Vorlieben {
   std::string adresse = "127.0.0.1";
   std::string port = "4532";  // as stored; checked when used
   std::string sprache;        // "de", "en"; empty: German
+  bool bandplan = false;      // the band-plan line is shown
   // The line for standard error when the file was there but not read; the
   // defaults then hold.
   Meldung nichtGelesen;
