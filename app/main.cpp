@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ablauf/port_senke.h"
+#include "app/bandplan_wahl.h"
 #include "app/fenster_geraet.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
   steuerportStarten(steuerport, aufruf, vorlieben);
   steuerportAnbieten(Form1, steuerport);
   sprachwahlAnbieten(Form1);
+  bandplanWahlAnbieten(Form1, vorlieben.bandplan);
   Form1.show();
   app.exec();
   return 0;

@@ -385,6 +385,50 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <source>%1: %2 übersprungen (bleibt in der Datei)</source>
         <translation>%1: %2 skipped (stays in the file)</translation>
     </message>
+    <message>
+        <source>Speicherliste</source>
+        <translation>Memory list</translation>
+    </message>
+    <message>
+        <source>&amp;Abrufen</source>
+        <translation>&amp;Recall</translation>
+    </message>
+    <message>
+        <source>&amp;Umbenennen ...</source>
+        <translation>Re&amp;name ...</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Store as</translation>
+    </message>
+    <message>
+        <source>Name für die Skalenfrequenz:</source>
+        <translation>Name for the dial frequency:</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Listen (*.csv *.txt);;Alle Dateien (*)</source>
+        <translation>Lists (*.csv *.txt);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>Steuerport</name>

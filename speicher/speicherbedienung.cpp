@@ -7,13 +7,18 @@
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 
+Speicherliste& Speicherbedienung::liste() {
+  if (!liste_) liste_.emplace(datei_.empty() ? speicherDatei() : datei_);
+  return *liste_;
+}
+
 void Speicherbedienung::speichernUnter(const std::string& name) {
-  liste_.laden();
-  liste_.hinzufuegen({{abstimmung_.zustand().Frequenz, name, abstimmung_.bandIndex(), {}}});
+  liste().laden();
+  liste().hinzufuegen({{abstimmung_.zustand().Frequenz, name, abstimmung_.bandIndex(), {}}});
 }
 
 void Speicherbedienung::abrufen(std::size_t index) {
-  const Speicherplatz& p = liste_.plaetze().at(index);
+  const Speicherplatz& p = liste().plaetze().at(index);
   abstimmung_.abrufen(p.frequenz, p.band);
 }
 
@@ -25,8 +30,8 @@ Einlesung Speicherbedienung::importieren(const std::string& pfad) {
                   {Meldung::woertlich(pfad), datei.nichtGelesen()}});
   }
   Einlesung e = einlesen(datei.inhalt());
-  liste_.laden();
-  liste_.hinzufuegen(e.plaetze);
+  liste().laden();
+  liste().hinzufuegen(e.plaetze);
   return e;
 }
 

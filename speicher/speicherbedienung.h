@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +19,15 @@ class Abstimmung;
 // window's error boundary.
 class Speicherbedienung {
  public:
-  explicit Speicherbedienung(Abstimmung& abstimmung, std::string datei = speicherDatei())
-      : abstimmung_(abstimmung), liste_(std::move(datei)) {}
+  // An empty datei is speicherDatei(), found when the list is first used:
+  // a run that never uses it does not even look for the folder.
+  explicit Speicherbedienung(Abstimmung& abstimmung, std::string datei = {})
+      : abstimmung_(abstimmung), datei_(std::move(datei)) {}
 
-  Speicherliste& liste() { return liste_; }
+  Speicherliste& liste();
 
   // Reads the file again; what the operator should know of it.
-  std::vector<Meldung> laden() { return liste_.laden(); }
+  std::vector<Meldung> laden() { return liste().laden(); }
 
   // Stores the dial and the selected band under name (the file read again
   // first, so that nothing written meanwhile is lost).
@@ -40,7 +43,8 @@ class Speicherbedienung {
 
  private:
   Abstimmung& abstimmung_;
-  Speicherliste liste_;
+  std::string datei_;
+  std::optional<Speicherliste> liste_;
 };
 
 // A memory as the list shows it: "14.074.000 Hz   20 m   FT8 (note)".
