@@ -59,21 +59,25 @@ TEST_F(Speicher, RecallByKeyboardSendsTheMemoryAndOverTheLimitNothing) {
   ASSERT_NE(w, 0u);
 
   waehlen(w, kSpeicherliste);
-  ASSERT_NE(x.fenster(vfo.pid(), "Speicherliste"), 0u);
-  x.druecken("Return");  // the first row has the focus
+  const Window liste = x.fenster(vfo.pid(), "Speicherliste");
+  ASSERT_NE(liste, 0u);
+  x.taste(liste, "Return");  // the first row has the focus
   EXPECT_EQ(ports[1].lesen(5), nachricht(7074000 + 9000000));
-  x.druecken("Down");
-  x.druecken("Return");  // 30 MHz: over the limit, the box
-  ASSERT_NE(x.fenster(vfo.pid(), "Fehler"), 0u);
+  x.taste(liste, "Down");
+  x.taste(liste, "Return");  // 30 MHz: over the limit, the box
+  const Window box = x.fenster(vfo.pid(), "Fehler");
+  ASSERT_NE(box, 0u);
   EXPECT_TRUE(ports[1].alles(500ms).empty());
-  x.druecken("Return");  // the box's OK
-  x.druecken("Escape");  // the list
+  // Without a window manager nothing gives the focus back: each key goes to
+  // its window.
+  x.taste(box, "Return");  // OK
+  x.taste(liste, "Escape");
 
   // The dial (30 MHz now) stored under a name typed in the entry dialog.
   waehlen(w, kSpeichernUnter);
-  ASSERT_NE(x.fenster(vfo.pid(), "Speichern unter"), 0u);
-  for (const char* taste : {"h", "o", "c", "h"}) x.druecken(taste);
-  x.druecken("Return");
+  const Window name = x.fenster(vfo.pid(), "Speichern unter");
+  ASSERT_NE(name, 0u);
+  for (const char* taste : {"h", "o", "c", "h", "Return"}) x.taste(name, taste);
   for (int i = 0; i < 100 && text(speicher()).find("; hoch\n") == std::string::npos; ++i) {
     std::this_thread::sleep_for(50ms);
   }
