@@ -5,7 +5,7 @@
 
 #include "texte/meldung.h"
 
-// What the operator chose in the "E&xtras" menu, kept for them in vfo.conf
+// What the operator chose in the "E&xtras" and "S&peicher" menus, kept for them in vfo.conf
 // (konfigurationsDatei), never in vfo.cfg. Read and written under vfo.cfg's
 // rules, like ports.ini; nothing writes it but an operator's confirmed
 // choice.

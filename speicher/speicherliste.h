@@ -19,7 +19,7 @@ std::string speicherDatei();
 // replaced, and a line that is no memory is saved again as it was.
 class Speicherliste {
  public:
-  explicit Speicherliste(std::string datei = speicherDatei());
+  explicit Speicherliste(std::string datei);
 
   const std::string& datei() const noexcept { return datei_.name(); }
 
