@@ -40,6 +40,16 @@ class Speicher : public ProgrammTest {
     dateiSchreiben(speicher(), "7074000; 40m; FT8\n30000000; -; zu hoch\n");
   }
   std::filesystem::path speicher() const { return konfiguration.pfad() / "vfo" / "speicher.txt"; }
+  // Whether the program's window of that title has gone within 10 s: a key
+  // for the window below it must wait for that, or a busy machine gives it
+  // to a window still blocked.
+  bool verschwunden(pid_t pid, const std::string& titel) {
+    for (int i = 0; i < 100; ++i) {
+      if (x.fenster(pid, titel, 0ms) == 0) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
   // Alt+P, then the entry by the arrow keys, as a user at the keyboard.
   void waehlen(Window w, Eintrag eintrag) {
     x.taste(w, "p", true);
@@ -71,7 +81,9 @@ TEST_F(Speicher, RecallByKeyboardSendsTheMemoryAndOverTheLimitNothing) {
   // Without a window manager nothing gives the focus back: each key goes to
   // its window.
   x.taste(box, "Return");  // OK
+  ASSERT_TRUE(verschwunden(vfo.pid(), "Fehler"));
   x.taste(liste, "Escape");
+  ASSERT_TRUE(verschwunden(vfo.pid(), "Speicherliste"));
 
   // The dial (30 MHz now) stored under a name typed in the entry dialog.
   waehlen(w, kSpeichernUnter);
