@@ -7,6 +7,7 @@
 
 #include "ablauf/port_senke.h"
 #include "ablauf/sprachwahl.h"
+#include "app/bandplan_wahl.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
   steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
   steuerportAnbieten(Form1, steuerport);
   sprachwahlAnbieten(Form1);
+  bandplanWahlAnbieten(Form1, vorlieben.bandplan);
   Form1.show();
   app.exec();
   return 0;

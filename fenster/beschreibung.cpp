@@ -70,12 +70,21 @@ constexpr Menueeintrag kExtras[] = {
     {"Ueber1", VFO_TEXT("TForm1", "Über vfo ..."), Taste::keine, Befehl::ueber, 0, true},
 };
 
+constexpr Menueeintrag kSpeicher[] = {
+    {"SpeichernUnter1", VFO_TEXT("TForm1", "Speichern unter ..."), Taste::keine, Befehl::speichernUnter},
+    {"Speicherliste1", VFO_TEXT("TForm1", "Speicherliste ..."), Taste::keine, Befehl::speicherliste},
+    {"Importieren1", VFO_TEXT("TForm1", "Importieren ..."), Taste::keine, Befehl::importieren},
+    {"Bandplan1", VFO_TEXT("TForm1", "Bandplan anzeigen"), Taste::keine, Befehl::bandplanZeile, 0, true, false,
+     true},
+};
+
 constexpr Menue kMenues[] = {
     {"Datei1", VFO_TEXT("TForm1", "&Datei"), Befehl::keiner, kDatei},
     {"Frequenz1", VFO_TEXT("TForm1", "&Frequenz"), Befehl::keiner, kFrequenz},
     {"Zwischenfrequenz1", VFO_TEXT("TForm1", "&Zwischenfrequenz"), Befehl::zfEingabe, {}},
     {"Schrittweite1", VFO_TEXT("TForm1", "&Schrittweite"), Befehl::keiner, kSchrittweite},
     {"Quit1", VFO_TEXT("TForm1", "&Quitt"), Befehl::quitt, {}},
+    {"Speicher1", VFO_TEXT("TForm1", "S&peicher"), Befehl::keiner, kSpeicher},
     {"Extras1", VFO_TEXT("TForm1", "E&xtras"), Befehl::keiner, kExtras},
 };
 

@@ -38,6 +38,13 @@ enum class Befehl {
   deutsch,
   englisch,
   ueber,
+  // The Speicher menu: the window asks for the name or the file, or shows
+  // the list; the recall is the list's, with the memory's index.
+  speichernUnter,
+  speicherliste,
+  importieren,
+  bandplanZeile,
+  speicherAbruf,
 };
 
 // Design pixels at 96 dpi, in the client area (or the group a label lies in).
@@ -82,6 +89,7 @@ struct Menueeintrag {
   int index = 0;          // for schrittweite: the step
   bool trennlinieDavor = false;
   bool waehlbar = false;  // one of the language entries, shown checked or not
+  bool schalter = false;  // checked or not on its own (the band-plan line)
 };
 
 struct Menue {
@@ -104,8 +112,8 @@ std::string eintragText(const Menueeintrag& e);
 // "F2", "Alt+F4", ... as a menu shows it beside an entry; empty for none.
 const char* tastenName(Taste taste);
 
-// The Extras menu's entries open the window's dialogs or switch the
-// language: the window runs what the program offers for them, not Form1.
+// The Extras and Speicher menus' entries open the window's dialogs or switch
+// the language: the window runs what the program offers for them, not Form1.
 bool istZusatz(Befehl befehl);
 
 // The port lamp beside the Port group's caption (Bedienfeld::portZeigen): a

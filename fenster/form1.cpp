@@ -14,6 +14,7 @@ void Form1::ausfuehren(Befehl befehl, int index) {
     case Befehl::portWahl: RadioGroup3Click(index); break;
     case Befehl::geschwindigkeitWahl: RadioGroup4Click(index); break;
     case Befehl::schrittweite: SchrittweiteClick(index); break;
+    case Befehl::speicherAbruf: speicher_.abrufen(static_cast<std::size_t>(index)); break;
     default: break;
   }
 }

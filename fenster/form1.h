@@ -7,6 +7,7 @@
 #include "ablauf/portanschluss.h"
 #include "ablauf/sitzung.h"
 #include "fenster/beschreibung.h"
+#include "speicher/speicherbedienung.h"
 #include "tuning/bedienfeld.h"
 
 // The main window's handlers, whatever window shows it: the command of each
@@ -15,14 +16,17 @@
 // boundary; an error a handler raises reaches it there.
 class Form1 {
  public:
-  Form1(Bedienfeld& fenster, Portanschluss& port) : fenster_(fenster), sitzung_(fenster, port) {}
+  Form1(Bedienfeld& fenster, Portanschluss& port)
+      : fenster_(fenster), sitzung_(fenster, port), speicher_(sitzung_.abstimmung()) {}
 
   Sitzung& sitzung() { return sitzung_; }
+  Speicherbedienung& speicher() { return speicher_; }
   Abstimmung& abstimmung() { return sitzung_.abstimmung(); }
 
   // Runs the handler of befehl. index: the item of a radio group, the step
   // of a step menu entry, or for the check box whether it is checked now.
-  // The Extras' commands open the window's dialogs and are not run here.
+  // The Extras' and Speicher's menu commands open the window's dialogs and
+  // are not run here; the recall (speicherAbruf, index: the memory) is.
   void ausfuehren(Befehl befehl, int index = 0);
 
   void Button1Click() { abstimmung().hoch(); }
@@ -47,4 +51,5 @@ class Form1 {
  private:
   Bedienfeld& fenster_;
   Sitzung sitzung_;
+  Speicherbedienung speicher_;
 };

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Bandplan</name>
+    <message>
+        <source>CW</source>
+        <translation>CW</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Baken</source>
+        <translation>Beacons</translation>
+    </message>
+    <message>
+        <source>alle Betriebsarten</source>
+        <translation>all modes</translation>
+    </message>
+    <message>
+        <source>Satellit</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>4 durch „;“ getrennte Felder erwartet, %1 gefunden</source>
+        <translation>4 fields separated by “;” expected, %1 found</translation>
+    </message>
+    <message>
+        <source>„%1“ bis „%2“ ist kein Bereich in Hz</source>
+        <translation>“%1” to “%2” is no range in Hz</translation>
+    </message>
+    <message>
+        <source>kein Bandname aus 1 bis 20 druckbaren Bytes</source>
+        <translation>no band name of 1 to 20 printable bytes</translation>
+    </message>
+    <message>
+        <source>unbekannte Art „%1“</source>
+        <translation>unknown kind “%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 nicht gelesen (%2); der eingebaute Bandplan gilt</source>
+        <translation>%1 not read (%2); the built-in band plan applies</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>außerhalb des Amateurbands</source>
+        <translation>outside the amateur band</translation>
+    </message>
+</context>
+<context>
     <name>GeraeteListe</name>
     <message>
         <source>Seriennr. %1</source>
@@ -180,6 +239,10 @@
         <source>keine Berechtigung</source>
         <translation>no permission</translation>
     </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -254,6 +317,121 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt</source>
         <translation>Mouse wheel: over a digit each notch changes that place, elsewhere one step</translation>
+    </message>
+</context>
+<context>
+    <name>Speicher</name>
+    <message>
+        <source>„%1“ ist keine Frequenz von 1 bis 2147483647 Hz</source>
+        <translation>“%1” is no frequency from 1 to 2147483647 Hz</translation>
+    </message>
+    <message>
+        <source>keine Frequenz und kein Name durch „;“ getrennt</source>
+        <translation>no frequency and name separated by “;”</translation>
+    </message>
+    <message>
+        <source>Anführungszeichen nicht geschlossen</source>
+        <translation>quotation mark not closed</translation>
+    </message>
+    <message>
+        <source>%1 Felder erwartet, %2 gefunden</source>
+        <translation>%1 fields expected, %2 found</translation>
+    </message>
+    <message>
+        <source>%1 ließ sich nicht lesen: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 Speicher übernommen, %2 Zeilen übersprungen</source>
+        <translation>%1 memories taken, %2 lines skipped</translation>
+    </message>
+    <message>
+        <source>kein gültiges UTF-8</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>3 oder 4 durch „;“ getrennte Felder erwartet, %1 gefunden</source>
+        <translation>3 or 4 fields separated by “;” expected, %1 found</translation>
+    </message>
+    <message>
+        <source>unbekanntes Band „%1“</source>
+        <translation>unknown band “%1”</translation>
+    </message>
+    <message>
+        <source>kein Name</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>länger als %1 Bytes</source>
+        <translation>longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>„;“ trennt die Felder und kann nicht Teil des Textes sein</source>
+        <translation>“;” separates the fields and cannot be part of the text</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen im Text</source>
+        <translation>control character in the text</translation>
+    </message>
+    <message>
+        <source>Die Notiz lässt sich nicht speichern: %1</source>
+        <translation>The note cannot be stored: %1</translation>
+    </message>
+    <message>
+        <source>Der Name lässt sich nicht speichern: %1</source>
+        <translation>The name cannot be stored: %1</translation>
+    </message>
+    <message>
+        <source>%1 nicht gelesen (%2)</source>
+        <translation>%1 not read (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 übersprungen (bleibt in der Datei)</source>
+        <translation>%1: %2 skipped (stays in the file)</translation>
+    </message>
+    <message>
+        <source>Speicherliste</source>
+        <translation>Memory list</translation>
+    </message>
+    <message>
+        <source>&amp;Abrufen</source>
+        <translation>&amp;Recall</translation>
+    </message>
+    <message>
+        <source>&amp;Umbenennen ...</source>
+        <translation>Re&amp;name ...</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Store as</translation>
+    </message>
+    <message>
+        <source>Name für die Skalenfrequenz:</source>
+        <translation>Name for the dial frequency:</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Listen (*.csv *.txt);;Alle Dateien (*)</source>
+        <translation>Lists (*.csv *.txt);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -451,6 +629,26 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Über vfo ...</source>
         <translation>About vfo ...</translation>
+    </message>
+    <message>
+        <source>Speichern unter ...</source>
+        <translation>Store as ...</translation>
+    </message>
+    <message>
+        <source>Speicherliste ...</source>
+        <translation>Memory list ...</translation>
+    </message>
+    <message>
+        <source>Importieren ...</source>
+        <translation>Import ...</translation>
+    </message>
+    <message>
+        <source>Bandplan anzeigen</source>
+        <translation>Show band plan</translation>
+    </message>
+    <message>
+        <source>S&amp;peicher</source>
+        <translation>&amp;Memories</translation>
     </message>
 </context>
 <context>

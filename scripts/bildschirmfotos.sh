@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots in docs/ from the real programs: the Qt
-# window with its Extras menu open, German and English, and the Win32 window
-# under Wine the same way, and its calibration dialog. Builds first (scripts/start.sh's and scripts/windows.sh's
+# window with its Extras menu open, German and English, with the band-plan
+# line and the memory list, and the Win32 window under Wine the same way, and
+# its calibration dialog. Builds first (scripts/start.sh's and scripts/windows.sh's
 # builds); needs no display of its own (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,7 @@ fenster() {
   return 1
 }
 
+# MENUE: keys typed once the window is up; BEREICH: what of the screen to keep.
 foto() {  # program's window title, picture, then the program and its arguments
   local titel=$1 bild=$2
   shift 2
@@ -42,7 +44,7 @@ foto() {  # program's window title, picture, then the program and its arguments
   # The keys one after the other: a menu to open, an entry to choose.
   # shellcheck disable=SC2086
   if [ -n "${MENUE:-}" ]; then xdotool key --delay 200 --window "$id" $MENUE; sleep 1; fi
-  import -window root -crop 800x600+0+0 +repage "$bild"
+  import -window root -crop "${BEREICH:-800x600+0+0}" +repage "$bild"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -f "$arbeit/vfo.cfg"
@@ -50,6 +52,19 @@ foto() {  # program's window title, picture, then the program and its arguments
 
 MENUE=alt+x foto "QWIRP" docs/fenster.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo"
 MENUE=alt+x foto "QWIRP" docs/fenster-englisch.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo" --language=en
+
+# The band-plan line switched on, and the memory list with a few memories
+# over it.
+mkdir -p "$XDG_CONFIG_HOME/vfo"
+printf '[General]\nbandplan=true\n' >"$XDG_CONFIG_HOME/vfo/vfo.conf"
+printf '%s\n' '# vfo memories' \
+  '1838000; 160m; FT8 160' '3573000; 80m; FT8 80' '7030000; 40m; QRP CW' '10136000; 30m; FT8 30' \
+  '14074000; 20m; FT8 20' '14230000; 20m; SSTV' '28200000; 10m; Baken; NCDXF' \
+  >"$XDG_CONFIG_HOME/vfo/speicher.txt"
+MENUE= BEREICH=800x640+0+0 foto "QWIRP" docs/bandplan.png env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo"
+MENUE="alt+p Down Return" BEREICH=1024x768+0+0 foto "QWIRP" docs/speicherliste.png \
+  env QT_QPA_PLATFORM=xcb "$PWD/build/app/vfo"
+rm -rf "$XDG_CONFIG_HOME/vfo"
 
 export WINEPREFIX="$arbeit/praefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1

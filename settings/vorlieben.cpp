@@ -10,6 +10,7 @@ namespace {
 // The keys as QSettings named them; saved in its order, so that a new file
 // is the one it wrote.
 constexpr const char* kSprache = "sprache";
+constexpr const char* kBandplan = "bandplan";
 constexpr const char* kAdresse = "Steuerport/adresse";
 constexpr const char* kAn = "Steuerport/an";
 constexpr const char* kPort = "Steuerport/port";
@@ -41,6 +42,7 @@ Vorlieben vorliebenLesen() {
   v.adresse = d.wert(kAdresse).value_or(v.adresse);
   v.port = d.wert(kPort).value_or(v.port);
   v.sprache = d.wert(kSprache).value_or("");
+  if (const auto an = d.wert(kBandplan)) v.bandplan = wahr(*an);
   return v;
 }
 
@@ -51,6 +53,12 @@ Meldung vorliebenSpeichern(const Vorlieben& v) {
     d.entfernen(kSprache);
   } else {
     d.setzen(kSprache, v.sprache);
+  }
+  // Off is the default and leaves the file as it was without the line.
+  if (v.bandplan) {
+    d.setzen(kBandplan, "true");
+  } else {
+    d.entfernen(kBandplan);
   }
   d.setzen(kAdresse, v.adresse);
   d.setzen(kAn, v.steuerport ? "true" : "false");

@@ -5,7 +5,7 @@
 
 #include "texte/meldung.h"
 
-// What the operator chose in the "E&xtras" menu, kept for them in vfo.conf
+// What the operator chose in the "E&xtras" and "S&peicher" menus, kept for them in vfo.conf
 // (konfigurationsDatei), never in vfo.cfg. Read and written under vfo.cfg's
 // rules, like ports.ini; nothing writes it but an operator's confirmed
 // choice.
@@ -14,6 +14,7 @@ struct Vorlieben {
   std::string adresse = "127.0.0.1";
   std::string port = "4532";  // as stored; checked when used
   std::string sprache;        // "de", "en"; empty: German
+  bool bandplan = false;      // the band-plan line is shown
   // The line for standard error when the file was there but not read; the
   // defaults then hold.
   Meldung nichtGelesen;

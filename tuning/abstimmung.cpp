@@ -108,6 +108,14 @@ void Abstimmung::skalaSetzen(std::int32_t skala) {
   ausgeben(z_.Frequenz, true);
 }
 
+void Abstimmung::abrufen(std::int32_t skala, int band) {
+  if (band >= 0 && band_.setzen(band)) {
+    fenster_.auswahlZeigen(Gruppe::band, band_.index());
+    z_.ZfAddieren = ((z_.ZfAddition >> band_.index()) & 1) != 0;
+  }
+  skalaSetzen(skala);
+}
+
 Frequenzbereich Abstimmung::abstimmbereich() const {
   if (z_.Taktfrequenz == 0) return {1, 0};
   // The offset of the VFO frequency from the dial, as frequenzausgabe forms it.

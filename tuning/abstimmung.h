@@ -57,6 +57,9 @@ class Abstimmung {
   void zfEingeben();        // the IF entry dialog
   // The dial frequency becomes skala: the entry's path, also for remote tuning.
   void skalaSetzen(std::int32_t skala);
+  // A memory: its band item selected without its preset (none for -1: the
+  // band stays), then the dial as skalaSetzen sets it.
+  void abrufen(std::int32_t skala, int band);
   // The dial frequencies the generator can take as things stand: a VFO
   // frequency from 0 to Endfrequenz and a clock to form the word. Within it
   // skalaSetzen neither shows a message nor raises an error.

@@ -50,6 +50,8 @@ Section
   SetOutPath "$INSTDIR"
   File "/oname=vfo.exe" "${PROGRAMM}"
   File "/oname=LICENSE.txt" "${LIZENZ}"
+  # The band plan built into vfo.exe, for a user to copy and make their own.
+  File "/oname=bandplan.txt" "${__FILEDIR__}\..\..\bandplan\iaru_region1.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   # The program keeps vfo.cfg in its current folder; started from the menu it
@@ -75,6 +77,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   Delete "$INSTDIR\vfo.exe"
   Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\bandplan.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL}"

@@ -4,14 +4,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QPixmap>
 #include <QTimer>
 #include <QPushButton>
@@ -22,7 +26,9 @@
 #include <vector>
 #include <optional>
 
+#include "bandplan/bandplan.h"
 #include "fenster/beschreibung.h"
+#include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
@@ -35,6 +41,7 @@
 #include "fenster/qt/port_lampe.h"
 #include "fenster/qt/radio_gruppe.h"
 #include "fenster/qt/skalenrad.h"
+#include "fenster/qt/speicher_dialog.h"
 #include "kalibrierung/qt/takt_kalibrierung.h"
 #include "fenster/qt/ueber.h"
 #include "fenster/qt/zugriffstasten.h"
@@ -223,6 +230,7 @@ void TForm1::eintraegeAnlegen() {
         sprachen->addAction(a);
         a->setCheckable(true);
       }
+      if (e.schalter) a->setCheckable(true);
       aktionen_.push_back({e.befehl, e.index, a});
     }
   }
@@ -249,6 +257,10 @@ void TForm1::eintraegeAnlegen() {
   Englisch1 = aktion(Befehl::englisch);
   Deutsch1->setChecked(true);
   Ueber1 = aktion(Befehl::ueber);
+  SpeichernUnter1 = aktion(Befehl::speichernUnter);
+  Speicherliste1 = aktion(Befehl::speicherliste);
+  Importieren1 = aktion(Befehl::importieren);
+  Bandplan1 = aktion(Befehl::bandplanZeile);
 }
 
 void TForm1::menueAnlegen() {
@@ -277,6 +289,7 @@ void TForm1::menueAnlegen() {
   Frequenz1 = findChild<QMenu*>(QStringLiteral("Frequenz1"));
   Schrittweite1 = findChild<QMenu*>(QStringLiteral("Schrittweite1"));
   Extras1 = findChild<QMenu*>(QStringLiteral("Extras1"));
+  Speicher1 = findChild<QMenu*>(QStringLiteral("Speicher1"));
 }
 
 // Every text of the window that follows the language; again on each change.
@@ -295,6 +308,7 @@ void TForm1::texteSetzen() {
   }
   if (!zfKnopf_.leer()) Button5->setText(qt(zfKnopf_.wortlaut()));
   lampeSetzen();
+  bandplanZeileSetzen();
 }
 
 // Right of the Port caption, centred on its text line; again for a caption
@@ -347,6 +361,9 @@ void TForm1::befehleVerbinden() {
   }
   verbinden(Kalibrieren1, &QAction::triggered, [this] { taktKalibrieren(this, abstimmung()); });
   verbinden(Ueber1, &QAction::triggered, [this] { ueberVfo(this); });
+  verbinden(SpeichernUnter1, &QAction::triggered, [this] { speichernUnter(); });
+  verbinden(Speicherliste1, &QAction::triggered, [this] { speicherliste(); });
+  verbinden(Importieren1, &QAction::triggered, [this] { importieren(); });
 
   // The mouse wheel over the dial: by the digit under the pointer, else by steps.
   new Skalenrad(GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
@@ -377,7 +394,68 @@ void TForm1::anbieten(QAction* eintrag, std::function<void()> befehl) {
   verbinden(eintrag, &QAction::triggered, std::move(befehl));
 }
 
-void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(this, handler); }
+// A box over the dialog the command came from (the memory list), else over
+// the window.
+QWidget* TForm1::oben() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this; }
+
+void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(oben(), handler); }
+
+void TForm1::bandplanZeigen(const Bandplan* plan) {
+  Bandplan1->setChecked(plan != nullptr);
+  if ((plan != nullptr) == (bandplan_ != nullptr)) {
+    bandplan_ = plan;
+    bandplanZeileSetzen();
+    return;
+  }
+  bandplan_ = plan;
+  if (BandplanZeile == nullptr) {
+    BandplanZeile = new QLabel(this);
+    BandplanZeile->setObjectName(QStringLiteral("BandplanZeile"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(BandplanZeile, 1);
+    statusBar()->hide();
+  }
+  // The controls keep their places: the window grows by the line.
+  const int zeile = statusBar()->sizeHint().height();
+  statusBar()->setVisible(plan != nullptr);
+  resize(width(), height() + (plan != nullptr ? zeile : -zeile));
+  bandplanZeileSetzen();
+}
+
+void TForm1::bandplanZeileSetzen() {
+  if (bandplan_ != nullptr) {
+    BandplanZeile->setText(qt(bandplan_->text(abstimmung().zustand().Frequenz).wortlaut()));
+  }
+}
+
+void TForm1::speichernUnter() {
+  // Cancelled or left empty, the entry gives "": nothing is stored.
+  const QString name = InputBox(qt(uebersetzt(VFO_TEXT("Speicher", "Speichern unter"))),
+                                qt(uebersetzt(VFO_TEXT("Speicher", "Name für die Skalenfrequenz:"))), QString(),
+                                this);
+  if (!name.isEmpty()) form1_.speicher().speichernUnter(name.toStdString());
+}
+
+void TForm1::speicherliste() {
+  SpeicherDialog dialog(
+      form1_.speicher(), [this](int zeile) { befehl([&] { form1_.ausfuehren(Befehl::speicherAbruf, zeile); }); },
+      [this](const std::function<void()>& handler) { befehl(handler); }, this);
+  dialog.exec();
+}
+
+void TForm1::importieren() {
+  const QString datei = QFileDialog::getOpenFileName(
+      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(),
+      qt(uebersetzt(VFO_TEXT("Speicher", "Listen (*.csv *.txt);;Alle Dateien (*)"))));
+  if (datei.isEmpty()) return;
+  const Einlesung e = form1_.speicher().importieren(datei.toStdString());
+  QMessageBox box(QMessageBox::Information, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))),
+                  qt(einlesungText(e).wortlaut()), QMessageBox::Ok, this);
+  QStringList uebersprungen;
+  for (const Meldung& m : e.uebersprungen) uebersprungen << qt(m.wortlaut());
+  if (!uebersprungen.isEmpty()) box.setDetailedText(uebersprungen.join(QLatin1Char('\n')));
+  box.exec();
+}
 
 void TForm1::FormCreate() {
   move(1, 1);
@@ -398,7 +476,10 @@ RadioGruppe* TForm1::gruppeVon(Gruppe g) const {
   return nullptr;
 }
 
-void TForm1::skalaZeigen(std::int32_t frequenz) { Label1->setText(skalaText, frequenz); }
+void TForm1::skalaZeigen(std::int32_t frequenz) {
+  Label1->setText(skalaText, frequenz);
+  bandplanZeileSetzen();
+}
 
 void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { Label2->setText(vfoText, vfoFrequenz); }
 
@@ -415,7 +496,7 @@ void TForm1::gruppeFreigeben(Gruppe g) { gruppeVon(g)->setEnabled(true); }
 
 void TForm1::zfSchalterZeigen(bool an) { CheckBox1->setChecked(an); }
 
-void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(this); }
+void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(oben()); }
 
 void TForm1::portZeigen(bool offen, const Meldung& text) { PortAnzeige->zeigen(offen, text); }
 

@@ -13,6 +13,7 @@
 #include "fenster/form1.h"
 #include "tuning/bedienfeld.h"
 
+class Bandplan;
 class Beschriftung;
 class QAction;
 class QCheckBox;
@@ -56,6 +57,16 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   // Runs befehl as an operator's command whenever eintrag is chosen.
   void anbieten(QAction* eintrag, std::function<void()> befehl);
 
+  // The band-plan line below the controls with the dial's segment in plan;
+  // nullptr: no line, the window as it is without one. The window grows or
+  // shrinks by the line, and "Bandplan anzeigen" shows whether it is there.
+  void bandplanZeigen(const Bandplan* plan);
+
+  // The Speicher menu's commands: the name, the list, the file to import.
+  void speichernUnter();
+  void speicherliste();
+  void importieren();
+
   // Bedienfeld
   void skalaZeigen(std::int32_t frequenz) override;
   void vfoZeigen(std::int32_t vfoFrequenz) override;
@@ -85,6 +96,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   RadioGruppe* RadioGroup4;
   QLabel* Image1;
   PortLampe* PortAnzeige;  // beside the Port group's caption
+  QLabel* BandplanZeile = nullptr;  // in the status bar, made when first shown
 
   QMenu* Datei1;
   QAction* Beenden1;
@@ -110,6 +122,11 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   QAction* Deutsch1;   // checkable, one of the two checked
   QAction* Englisch1;
   QAction* Ueber1;
+  QMenu* Speicher1;
+  QAction* SpeichernUnter1;
+  QAction* Speicherliste1;
+  QAction* Importieren1;
+  QAction* Bandplan1;  // checkable
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -128,6 +145,8 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   QAction* eintragAnlegen(const Menueeintrag& eintrag);
   void texteSetzen();
   void lampeSetzen();
+  QWidget* oben();
+  void bandplanZeileSetzen();
   void befehleVerbinden();
   RadioGruppe* gruppeVon(Gruppe gruppe) const;
   template <typename Quelle, typename Signal>
@@ -137,5 +156,6 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   std::vector<Aktion> aktionen_;  // in the order of the menu bar
   std::vector<std::pair<QObject*, Text>> texte_;  // each caption that follows the language
   Meldung zfKnopf_;  // the IF button's text once start-up has set it
+  const Bandplan* bandplan_ = nullptr;  // while the band-plan line is shown
   bool beschriftet_ = false;  // fonts and texts set
 };

@@ -48,6 +48,28 @@ TEST(Beschreibung, EachControlsLetterIsItsOwnInBothLanguages) {
   }
 }
 
+// Alt and a title's letter open its menu: the Speicher menu's letter is no
+// other title's, nor a control's, in either language.
+TEST(Beschreibung, TheMemoryMenusLetterIsItsOwnInBothLanguages) {
+  for (const Sprache sprache : {Sprache::deutsch, Sprache::englisch}) {
+    const Menue* speicher = nullptr;
+    for (const Menue& m : menues()) {
+      if (std::string_view(m.name) == "Speicher1") speicher = &m;
+    }
+    ASSERT_NE(speicher, nullptr);
+    const char buchstabe = zugriffsbuchstabe(uebersetzt(speicher->titel, sprache));
+    EXPECT_EQ(buchstabe, sprache == Sprache::deutsch ? 'P' : 'M');
+    for (const Menue& m : menues()) {
+      if (&m == speicher) continue;
+      EXPECT_NE(zugriffsbuchstabe(uebersetzt(m.titel, sprache)), buchstabe) << m.name;
+    }
+    for (const Steuerelement& s : steuerelemente()) {
+      if (s.text.deutsch == nullptr) continue;
+      EXPECT_NE(zugriffsbuchstabe(uebersetzt(s.text, sprache)), buchstabe) << s.name;
+    }
+  }
+}
+
 TEST(Beschreibung, ShortcutsAreTheMenusAndEachIsUsedOnce) {
   std::map<Taste, std::pair<Befehl, int>> tasten;
   for (const Menue& m : menues()) {

@@ -208,6 +208,7 @@ TEST(Paket, HoldsExactlyTheProgramModulesLauncherDocumentsMenuEntryMetainfoAndIc
       "usr/share/man/man1/vfo-starten.1.gz",
       "usr/share/doc/vfo/copyright",
       "usr/share/doc/vfo/changelog.gz",
+      "usr/share/vfo/bandplan.txt",
   };
   for (const fs::path& modul : kModule) erwartet.insert(fs::relative(modul, kWurzel).string());
   for (unsigned groesse : kSymbolGroessen) erwartet.insert(fs::relative(symbol(groesse), kWurzel).string());

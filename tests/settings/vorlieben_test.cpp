@@ -241,4 +241,21 @@ TEST_F(VorliebenTest, FailedSaveNamesTheRealReason) {
   EXPECT_TRUE(fs::is_empty(ordner.pfad() / "nur_lesen"));
 }
 
+// The band-plan line: off unless the file says so; switched off, the key
+// goes again and the file is as it was without it.
+TEST_F(VorliebenTest, BandPlanLineOnlyWhenSwitchedOn) {
+  const std::string ohne = "[General]\nsprache=en\n\n[Steuerport]\nadresse=127.0.0.1\nan=true\nport=4533\n";
+  anlegen(ohne);
+  EXPECT_FALSE(vorliebenLesen().bandplan);
+  Vorlieben v = auswahl();
+  v.bandplan = true;
+  EXPECT_TRUE(vorliebenSpeichern(v).leer());
+  EXPECT_TRUE(vorliebenLesen().bandplan);
+  EXPECT_EQ(dateiLesen(conf()), "[General]\nbandplan=true\nsprache=en\n\n[Steuerport]\nadresse=127.0.0.1\nan=true\nport=4533\n");
+  v.bandplan = false;
+  EXPECT_TRUE(vorliebenSpeichern(v).leer());
+  EXPECT_FALSE(vorliebenLesen().bandplan);
+  EXPECT_EQ(dateiLesen(conf()), ohne);
+}
+
 }  // namespace

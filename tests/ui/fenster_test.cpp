@@ -377,7 +377,9 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
   EXPECT_EQ(menue, QStringList({"&Datei", "  &Beenden Alt+F4", "&Frequenz", "  &Frequenz F2",
                                 "  &Up F3", "  &Down F4", "&Zwischenfrequenz", "&Schrittweite",
                                 "  100 kHz F7", "  10 kHz F8", "  1 kHz F9", "  100 Hz F10",
-                                "  10 Hz F11", "  1 Hz F12", "&Quitt", "E&xtras",
+                                "  10 Hz F11", "  1 Hz F12", "&Quitt", "S&peicher",
+                                "  Speichern unter ... ", "  Speicherliste ... ", "  Importieren ... ",
+                                "   ", "  Bandplan anzeigen ", "E&xtras",
                                 "  Steuerport (rigctld) ... ", "  Referenztakt kalibrieren ... ",
                                 "   ", "  Sprache: Deutsch ", "  Sprache: English ", "   ",
                                 "  Über vfo ... "}));

@@ -67,7 +67,7 @@ TEST(Einrichter, InstallsStartsFromTheMenuAndUninstalls) {
 
   WineProgramm einrichten({VFO_WINDOWS_EINRICHTER, "/S"}, ordner.pfad().string());
   ASSERT_EQ(einrichten.ende(120s), 0);
-  for (const char* datei : {"vfo.exe", "uninstall.exe", "LICENSE.txt"}) {
+  for (const char* datei : {"vfo.exe", "uninstall.exe", "LICENSE.txt", "bandplan.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(programme / datei)) << datei;
   }
   EXPECT_EQ(fs::file_size(programme / "vfo.exe"), fs::file_size(VFO_WINDOWS_PROGRAMM));

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speicher/speicherbedienung.h"
+
+#include "texte/fehler.h"
+#include "settings/sichere_datei.h"
+#include "tuning/abstimmung.h"
+#include "tuning/frequenztext.h"
+#include "tuning/tabellen.h"
+
+Speicherliste& Speicherbedienung::liste() {
+  if (!liste_) liste_.emplace(datei_.empty() ? speicherDatei() : datei_);
+  return *liste_;
+}
+
+void Speicherbedienung::speichernUnter(const std::string& name) {
+  liste().laden();
+  liste().hinzufuegen({{abstimmung_.zustand().Frequenz, name, abstimmung_.bandIndex(), {}}});
+}
+
+void Speicherbedienung::abrufen(std::size_t index) {
+  const Speicherplatz& p = liste().plaetze().at(index);
+  abstimmung_.abrufen(p.frequenz, p.band);
+}
+
+Einlesung Speicherbedienung::importieren(const std::string& pfad) {
+  SichereDatei datei(pfad);
+  datei.lesen();
+  if (!datei.nichtGelesen().leer()) {
+    throw Fehler({VFO_TEXT("Speicher", "%1 ließ sich nicht lesen: %2"),
+                  {Meldung::woertlich(pfad), datei.nichtGelesen()}});
+  }
+  Einlesung e = einlesen(datei.inhalt());
+  liste().laden();
+  liste().hinzufuegen(e.plaetze);
+  return e;
+}
+
+std::string listenText(const Speicherplatz& p) {
+  std::string text = skalaText(p.frequenz);
+  if (p.band >= 0 && p.band < static_cast<int>(kBaender.size())) {
+    text += "   " + std::string(kBaender[static_cast<std::size_t>(p.band)].beschriftung);
+  }
+  text += "   " + p.name;
+  if (!p.notiz.empty()) text += " (" + p.notiz + ")";
+  return text;
+}
+
+Meldung einlesungText(const Einlesung& e) {
+  return {VFO_TEXT("Speicher", "%1 Speicher übernommen, %2 Zeilen übersprungen"),
+          {Meldung::zahl(static_cast<std::int64_t>(e.plaetze.size())),
+           Meldung::zahl(static_cast<std::int64_t>(e.uebersprungen.size()))}};
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "speicher/einlesen.h"
+#include "speicher/speicherliste.h"
+#include "texte/meldung.h"
+
+class Abstimmung;
+
+// The Speicher menu's commands on the tuning, whatever window shows them;
+// the window asks for names and files and shows the list. Errors (a name
+// that cannot be stored, a file that cannot be saved) are raised to the
+// window's error boundary.
+class Speicherbedienung {
+ public:
+  // An empty datei is speicherDatei(), found when the list is first used:
+  // a run that never uses it does not even look for the folder.
+  explicit Speicherbedienung(Abstimmung& abstimmung, std::string datei = {})
+      : abstimmung_(abstimmung), datei_(std::move(datei)) {}
+
+  Speicherliste& liste();
+
+  // Reads the file again; what the operator should know of it.
+  std::vector<Meldung> laden() { return liste().laden(); }
+
+  // Stores the dial and the selected band under name (the file read again
+  // first, so that nothing written meanwhile is lost).
+  void speichernUnter(const std::string& name);
+
+  // The memory's band and dial, and its message out as for a typed
+  // frequency: over the limit, the box and nothing sent.
+  void abrufen(std::size_t index);
+
+  // Adds what the file at pfad lists (einlesen) to the memories. Raises
+  // Fehler when the file cannot be read whole (nothing is added then).
+  Einlesung importieren(const std::string& pfad);
+
+ private:
+  Abstimmung& abstimmung_;
+  std::string datei_;
+  std::optional<Speicherliste> liste_;
+};
+
+// A memory as the list shows it: "14.074.000 Hz   20 m   FT8 (note)".
+std::string listenText(const Speicherplatz& p);
+
+// The import's summary: "12 Speicher übernommen, 2 Zeilen übersprungen".
+Meldung einlesungText(const Einlesung& e);
