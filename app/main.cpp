@@ -61,7 +61,10 @@ int main(int argc, char* argv[]) {
   if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
     std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
-  for (const auto& [index, pfad] : aufruf.geraete) geraetZuordnen(index, pfad);
+  if (const auto abgelehnt = geraeteZuordnen(aufruf)) {
+    std::fputs(abgelehnt->text.c_str(), stderr);
+    return abgelehnt->code;
+  }
 
   PortSenke port;
   TForm1 Form1(port);
