@@ -3,20 +3,19 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "ablauf/port_senke.h"
+#include "kommandozeile.h"
 #include "tform1.h"
 
 namespace {
 
-// The Start-menu entry's option: the settings live in the user's own folder,
-// %APPDATA%\vfo, made on the first start, rather than in the program's
-// folder, where a user may not write. Without it the current folder holds
-// them, as always.
-constexpr std::wstring_view kBenutzerordner = L"--benutzerordner";
-
+// The Start-menu entry's option --benutzerordner: the settings live in the
+// user's own folder, %APPDATA%\vfo, made on the first start, rather than in
+// the program's folder, where a user may not write. Without it the current
+// folder holds them, as always.
 void benutzerordnerBetreten() {
   wchar_t pfad[MAX_PATH];
   if (SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
@@ -30,10 +29,16 @@ void benutzerordnerBetreten() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeigeart) {
-  std::wstring_view argumente = befehlszeile;
-  while (!argumente.empty() && argumente.back() == L' ') argumente.remove_suffix(1);
-  if (argumente == kBenutzerordner) benutzerordnerBetreten();
+int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
+  Aufruf aufruf;
+  if (const auto ende = kommandozeileAuswerten(aufruf)) return *ende;
+  if (const auto abgelehnt = geraeteZuordnen(aufruf)) {
+    antworten(*abgelehnt);
+    return abgelehnt->code;
+  }
+  if (std::ranges::find(aufruf.eigene, kBenutzerordner) != aufruf.eigene.end()) {
+    benutzerordnerBetreten();
+  }
 
   const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&steuerelemente);
