@@ -23,8 +23,8 @@ struct Option {
 #ifdef _WIN32
 constexpr Text kComHilfe = VFO_TEXT(
     "Kommandozeile",
-    "COM N führt für diesen Lauf zur Windows-Schnittstelle COMx (N von 1 bis 4, x von 1 bis "
-    "256), ohne es zu speichern; mehrfach möglich.");
+    "COM N führt für diesen Lauf zu COMx (N von 1 bis 4, x von 1 bis 256), ohne es zu speichern; "
+    "mehrfach möglich.");
 constexpr Text kComWert = VFO_TEXT("Kommandozeile", "N=COMx");
 constexpr Text kComFalsch = VFO_TEXT("Kommandozeile", "--com \"%1\": erwartet N=COMx mit N von 1 bis 4");
 constexpr Text kComUnbekannt = VFO_TEXT(

@@ -238,8 +238,8 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>invalid address &quot;%1&quot; for --rigctld (PORT, ADDRESS:PORT or [IPv6]:PORT)</translation>
     </message>
     <message>
-        <source>COM N führt für diesen Lauf zur Windows-Schnittstelle COMx (N von 1 bis 4, x von 1 bis 256), ohne es zu speichern; mehrfach möglich.</source>
-        <translation>COM N leads to the Windows port COMx for this run (N from 1 to 4, x from 1 to 256), without storing it; may be repeated.</translation>
+        <source>COM N führt für diesen Lauf zu COMx (N von 1 bis 4, x von 1 bis 256), ohne es zu speichern; mehrfach möglich.</source>
+        <translation>COM N leads to COMx for this run (N from 1 to 4, x from 1 to 256), without storing it; may be repeated.</translation>
     </message>
     <message>
         <source>N=COMx</source>

@@ -20,11 +20,12 @@ struct WineLauf {
 
 // A Windows program started under Wine in that prefix, from the folder
 // ordner, with the variables of umgebung ("NAME=value") added to the
-// environment. Its standard output is kept.
+// environment. Its standard output is kept; its standard error goes to
+// fehlerDatei, or with Wine's own messages to wine-stderr.log.
 class WineProgramm {
  public:
   WineProgramm(const std::vector<std::string>& argumente, const std::string& ordner,
-               const std::vector<std::string>& umgebung = {});
+               const std::vector<std::string>& umgebung = {}, const std::string& fehlerDatei = {});
   ~WineProgramm();  // kills it when it is still running
   WineProgramm(const WineProgramm&) = delete;
   WineProgramm& operator=(const WineProgramm&) = delete;
@@ -56,7 +57,7 @@ void alleBestanden(const WineLauf& lauf, int mehrAls);
 // True when the run ended well and GoogleTest reports the test as passed.
 bool bestanden(const WineLauf& lauf, const std::string& test);
 
-// Points the link behind COM<nummer> (1..4) at pfad.
+// Points the link behind COM<nummer> (1..4 or 7) at pfad.
 void comVerweisen(int nummer, const std::string& pfad);
 
 // The run's X display (":N"), where Wine's windows appear.
