@@ -108,8 +108,13 @@ TEST_F(AufrufUnterWine, ComOptionPutsAnotherPortBehindTheItem) {
   Pty com7;
   comVerweisen(7, com7.pfad());
   XAnzeige anzeige(wineAnzeige());
-  WineProgramm vfo({VFO_WINDOWS_PROGRAMM, "--com", "2=COM7"}, ordner_.pfad().string());
-  EXPECT_EQ(com7.lesen(5, 60s), kStart);
+  const std::filesystem::path fehlerDatei = mitschrift_.pfad() / "stderr";
+  WineProgramm vfo({VFO_WINDOWS_PROGRAMM, "--com", "2=COM7"}, ordner_.pfad().string(), {},
+                   fehlerDatei.string());
+  const Bytes angekommen = com7.lesen(5, 60s);
+  std::ifstream fehler(fehlerDatei, std::ios::binary);
+  ASSERT_EQ(angekommen, kStart) << "exit code " << vfo.ende(0ms).value_or(-1) << ", standard error: "
+                                << std::string(std::istreambuf_iterator<char>(fehler), {});
   const Window fenster = anzeige.fenster(vfo.pid(), "VFO (QWIRP)", 30s);
   ASSERT_NE(fenster, 0u) << "no window";
   EXPECT_EQ(anzeige.titel(fenster), "VFO (QWIRP)    COM 2 /9600");
