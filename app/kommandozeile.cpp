@@ -39,7 +39,7 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   // Nothing to read: the language stays as it is until the window sets it.
   if (argc <= 1) return std::nullopt;
   const std::vector<std::string> argumente(argv, argv + argc);
-  const std::optional<Antwort> antwort =
+  const std::optional<Bescheid> antwort =
       aufrufAuswerten(argumente, aufruf, Aufrufart{kQtOptionen, true});
   spracheSetzen(aufruf.sprache);
   if (antwort) {

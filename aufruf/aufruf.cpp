@@ -97,7 +97,7 @@ std::string hilfeText(const Aufrufart& art, Sprache sprache) {
   return text;
 }
 
-Antwort fehler(const Meldung& grund, Sprache sprache) {
+Bescheid fehler(const Meldung& grund, Sprache sprache) {
   return {2,
           Meldung(VFO_TEXT("Kommandozeile", "vfo: %1 (alle Optionen: vfo --help)"), {grund})
                   .in(sprache) +
@@ -211,7 +211,7 @@ std::optional<std::pair<int, std::string>> zuordnung(std::string wert) {
 
 }  // namespace
 
-std::optional<Antwort> aufrufAuswerten(const std::vector<std::string>& argumente, Aufruf& aufruf,
+std::optional<Bescheid> aufrufAuswerten(const std::vector<std::string>& argumente, Aufruf& aufruf,
                                        const Aufrufart& art) {
   aufruf.sprache = spracheImAufruf(argumente).value_or(aufruf.sprache);
   const Sprache sprache = aufruf.sprache;
@@ -232,8 +232,8 @@ std::optional<Antwort> aufrufAuswerten(const std::vector<std::string>& argumente
                           gelesen.letzter(&kSprache)),
                   sprache);
   }
-  if (gelesen.gegeben(&kHilfe)) return Antwort{0, hilfeText(art, sprache), false};
-  if (gelesen.gegeben(&kVersion)) return Antwort{0, "vfo " VFO_VERSION "\n", false};
+  if (gelesen.gegeben(&kHilfe)) return Bescheid{0, hilfeText(art, sprache), false};
+  if (gelesen.gegeben(&kVersion)) return Bescheid{0, "vfo " VFO_VERSION "\n", false};
   if (gelesen.gegeben(&kListe)) {
     aufruf.portsZeigen = true;
     return std::nullopt;
@@ -261,7 +261,7 @@ std::optional<Antwort> aufrufAuswerten(const std::vector<std::string>& argumente
   return std::nullopt;
 }
 
-std::optional<Antwort> geraeteZuordnen(const Aufruf& aufruf) {
+std::optional<Bescheid> geraeteZuordnen(const Aufruf& aufruf) {
   for (const auto& [index, geraet] : aufruf.geraete) {
     if (!geraetZuordnen(index, geraet)) {
       return fehler(mitWert(kComUnbekannt, std::to_string(index + 1) + '=' + geraet), aufruf.sprache);

@@ -48,12 +48,12 @@ struct Aufrufart {
 };
 
 // A run that only answers: what it prints, where, and its exit code.
-struct Antwort {
+struct Bescheid {
   int code = 0;
   std::string text;
   bool fehlerausgabe = false;  // standard error, else standard output
 
-  bool operator==(const Antwort&) const = default;
+  bool operator==(const Bescheid&) const = default;
 };
 
 // Reads the arguments (the program's name first, as in argv) in the language
@@ -61,9 +61,9 @@ struct Antwort {
 // --version and a bad option come back as the answer to print, before any
 // port, file or display is touched. Otherwise nullopt with the options in
 // aufruf.
-std::optional<Antwort> aufrufAuswerten(const std::vector<std::string>& argumente, Aufruf& aufruf,
+std::optional<Bescheid> aufrufAuswerten(const std::vector<std::string>& argumente, Aufruf& aufruf,
                                        const Aufrufart& art);
 
 // Puts the devices of --com behind their COM ports (geraetZuordnen); the
 // refusal of one that cannot be put there, as a bad option is refused.
-std::optional<Antwort> geraeteZuordnen(const Aufruf& aufruf);
+std::optional<Bescheid> geraeteZuordnen(const Aufruf& aufruf);

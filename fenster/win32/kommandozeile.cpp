@@ -41,7 +41,7 @@ std::vector<std::string> befehlszeile() {
 
 }  // namespace
 
-void antworten(const Antwort& antwort) {
+void antworten(const Bescheid& antwort) {
   const DWORD strom = antwort.fehlerausgabe ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
   if (schreiben(GetStdHandle(strom), antwort.text)) return;
   if (AttachConsole(ATTACH_PARENT_PROCESS)) {
@@ -57,7 +57,7 @@ void antworten(const Antwort& antwort) {
 }
 
 std::optional<int> kommandozeileAuswerten(Aufruf& aufruf) {
-  const std::optional<Antwort> antwort = aufrufAuswerten(befehlszeile(), aufruf, Aufrufart{kEigene});
+  const std::optional<Bescheid> antwort = aufrufAuswerten(befehlszeile(), aufruf, Aufrufart{kEigene});
   spracheSetzen(aufruf.sprache);
   if (!antwort) return std::nullopt;
   antworten(*antwort);

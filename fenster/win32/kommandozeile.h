@@ -21,4 +21,4 @@ std::optional<int> kommandozeileAuswerten(Aufruf& aufruf);
 // standard output or error leads when the caller gave it one (a pipe, a
 // file, Wine's terminal), else to the console it was started from, else
 // into a message box.
-void antworten(const Antwort& antwort);
+void antworten(const Bescheid& antwort);

@@ -55,7 +55,7 @@ const std::string kHelp =
     "  --language <de|en>          Language of this run: de (Deutsch, the default)\n"
     "                              or en (English).\n";
 
-std::optional<Antwort> auswerten(std::vector<std::string> argumente, Aufruf& aufruf,
+std::optional<Bescheid> auswerten(std::vector<std::string> argumente, Aufruf& aufruf,
                                  const Aufrufart& art = kLinux) {
   argumente.insert(argumente.begin(), "/usr/bin/vfo");
   return aufrufAuswerten(argumente, aufruf, art);
@@ -63,15 +63,15 @@ std::optional<Antwort> auswerten(std::vector<std::string> argumente, Aufruf& auf
 
 struct Fall {
   std::vector<std::string> argumente;
-  Antwort antwort;
+  Bescheid antwort;
 };
 
 void PrintTo(const Fall& fall, std::ostream* aus) {
   for (const std::string& a : fall.argumente) *aus << '"' << a << "\" ";
 }
 
-Antwort fehler(const std::string& grund) { return {2, "vfo: " + grund + " (alle Optionen: vfo --help)\n", true}; }
-Antwort error(const std::string& grund) { return {2, "vfo: " + grund + " (all options: vfo --help)\n", true}; }
+Bescheid fehler(const std::string& grund) { return {2, "vfo: " + grund + " (alle Optionen: vfo --help)\n", true}; }
+Bescheid error(const std::string& grund) { return {2, "vfo: " + grund + " (all options: vfo --help)\n", true}; }
 
 class Antworten : public ::testing::TestWithParam<Fall> {};
 
@@ -161,8 +161,8 @@ TEST(Aufruf, OptionsOfAStart) {
 TEST(Aufruf, StoredLanguageHoldsForTheHelp) {
   Aufruf aufruf;
   aufruf.sprache = Sprache::englisch;
-  EXPECT_EQ(auswerten({"--help"}, aufruf), (Antwort{0, kHelp, false}));
-  EXPECT_EQ(auswerten({"--help", "-language", "de"}, aufruf), (Antwort{0, kHilfe, false}));
+  EXPECT_EQ(auswerten({"--help"}, aufruf), (Bescheid{0, kHelp, false}));
+  EXPECT_EQ(auswerten({"--help", "-language", "de"}, aufruf), (Bescheid{0, kHilfe, false}));
 }
 
 // --list-ports ends the run after the list; before it only the help and
@@ -188,7 +188,7 @@ TEST(Aufruf, OwnOptionsOfTheOtherWindow) {
   aufruf = {};
   EXPECT_EQ(auswerten({"--benutzerordner"}, aufruf, art), std::nullopt);
   EXPECT_EQ(aufruf.eigene, std::vector<std::string>{"benutzerordner"});
-  const std::optional<Antwort> hilfe = auswerten({"--help"}, aufruf, art);
+  const std::optional<Bescheid> hilfe = auswerten({"--help"}, aufruf, art);
   ASSERT_TRUE(hilfe);
   EXPECT_EQ(hilfe->text.find("benutzerordner"), std::string::npos) << hilfe->text;
   EXPECT_EQ(hilfe->text.find("list-ports"), std::string::npos) << hilfe->text;
