@@ -39,12 +39,12 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
   // Nothing to read: the language stays as it is until the window sets it.
   if (argc <= 1) return std::nullopt;
   const std::vector<std::string> argumente(argv, argv + argc);
-  const std::optional<Bescheid> antwort =
+  const std::optional<Bescheid> bescheid =
       aufrufAuswerten(argumente, aufruf, Aufrufart{kQtOptionen, true});
   spracheSetzen(aufruf.sprache);
-  if (antwort) {
-    ausgeben(antwort->fehlerausgabe ? stderr : stdout, antwort->text);
-    return antwort->code;
+  if (bescheid) {
+    ausgeben(bescheid->fehlerausgabe ? stderr : stdout, bescheid->text);
+    return bescheid->code;
   }
   if (aufruf.portsZeigen) {
     // The search is Qt Serial Port's, with its texts in the run's language.

@@ -41,25 +41,25 @@ std::vector<std::string> befehlszeile() {
 
 }  // namespace
 
-void antworten(const Bescheid& antwort) {
-  const DWORD strom = antwort.fehlerausgabe ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
-  if (schreiben(GetStdHandle(strom), antwort.text)) return;
+void antworten(const Bescheid& bescheid) {
+  const DWORD strom = bescheid.fehlerausgabe ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+  if (schreiben(GetStdHandle(strom), bescheid.text)) return;
   if (AttachConsole(ATTACH_PARENT_PROCESS)) {
     const HANDLE konsole = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, 0, nullptr);
-    const bool geschrieben = schreiben(konsole, antwort.text);
+    const bool geschrieben = schreiben(konsole, bescheid.text);
     if (konsole != INVALID_HANDLE_VALUE) CloseHandle(konsole);
     FreeConsole();
     if (geschrieben) return;
   }
-  MessageBoxW(nullptr, breit(antwort.text).c_str(), L"vfo",
-              MB_OK | (antwort.code == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
+  MessageBoxW(nullptr, breit(bescheid.text).c_str(), L"vfo",
+              MB_OK | (bescheid.code == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
 std::optional<int> kommandozeileAuswerten(Aufruf& aufruf) {
-  const std::optional<Bescheid> antwort = aufrufAuswerten(befehlszeile(), aufruf, Aufrufart{kEigene});
+  const std::optional<Bescheid> bescheid = aufrufAuswerten(befehlszeile(), aufruf, Aufrufart{kEigene});
   spracheSetzen(aufruf.sprache);
-  if (!antwort) return std::nullopt;
-  antworten(*antwort);
-  return antwort->code;
+  if (!bescheid) return std::nullopt;
+  antworten(*bescheid);
+  return bescheid->code;
 }

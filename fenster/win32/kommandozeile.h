@@ -11,14 +11,15 @@
 inline constexpr std::string_view kBenutzerordner = "benutzerordner";
 
 // Reads the command line as Windows splits it (CommandLineToArgvW), in
-// UTF-8 as the core's texts are, with aufrufAuswerten with --benutzerordner. Answers
-// --help, --version and a bad option (antworten) and returns the exit code:
-// such a run ends there, before any port, file or window is touched.
-// Otherwise returns nullopt with the options in aufruf.
+// UTF-8 as the core's texts are, with aufrufAuswerten and --benutzerordner.
+// Answers --help, --version and a bad option (antworten) and returns the
+// exit code: such a run ends there, before any port, file or window is
+// touched. Otherwise returns nullopt with the options in aufruf and the
+// run's language set.
 std::optional<int> kommandozeileAuswerten(Aufruf& aufruf);
 
 // A GUI program has no console of its own. The answer goes where its
 // standard output or error leads when the caller gave it one (a pipe, a
 // file, Wine's terminal), else to the console it was started from, else
 // into a message box.
-void antworten(const Bescheid& antwort);
+void antworten(const Bescheid& bescheid);

@@ -63,7 +63,7 @@ std::optional<Bescheid> auswerten(std::vector<std::string> argumente, Aufruf& au
 
 struct Fall {
   std::vector<std::string> argumente;
-  Bescheid antwort;
+  Bescheid bescheid;
 };
 
 void PrintTo(const Fall& fall, std::ostream* aus) {
@@ -77,7 +77,7 @@ class Antworten : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Antworten, AsTheProgramPrintedThem) {
   Aufruf aufruf;
-  EXPECT_EQ(auswerten(GetParam().argumente, aufruf), GetParam().antwort);
+  EXPECT_EQ(auswerten(GetParam().argumente, aufruf), GetParam().bescheid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
