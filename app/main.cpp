@@ -11,7 +11,6 @@
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
-#include "serial/serial_port.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
@@ -61,7 +60,7 @@ int main(int argc, char* argv[]) {
   if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
     std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
-  if (const auto abgelehnt = geraeteZuordnen(aufruf)) {
+  if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
     std::fputs(abgelehnt->text.c_str(), stderr);
     return abgelehnt->code;
   }

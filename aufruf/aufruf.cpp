@@ -261,7 +261,7 @@ std::optional<Bescheid> aufrufAuswerten(const std::vector<std::string>& argument
   return std::nullopt;
 }
 
-std::optional<Bescheid> geraeteZuordnen(const Aufruf& aufruf) {
+std::optional<Bescheid> geraeteAnwenden(const Aufruf& aufruf) {
   for (const auto& [index, geraet] : aufruf.geraete) {
     if (!geraetZuordnen(index, geraet)) {
       return fehler(mitWert(kComUnbekannt, std::to_string(index + 1) + '=' + geraet), aufruf.sprache);

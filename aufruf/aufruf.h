@@ -66,4 +66,4 @@ std::optional<Bescheid> aufrufAuswerten(const std::vector<std::string>& argument
 
 // Puts the devices of --com behind their COM ports (geraetZuordnen); the
 // refusal of one that cannot be put there, as a bad option is refused.
-std::optional<Bescheid> geraeteZuordnen(const Aufruf& aufruf);
+std::optional<Bescheid> geraeteAnwenden(const Aufruf& aufruf);

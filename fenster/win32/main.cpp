@@ -32,7 +32,7 @@ void benutzerordnerBetreten() {
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   Aufruf aufruf;
   if (const auto ende = kommandozeileAuswerten(aufruf)) return *ende;
-  if (const auto abgelehnt = geraeteZuordnen(aufruf)) {
+  if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
     antworten(*abgelehnt);
     return abgelehnt->code;
   }
