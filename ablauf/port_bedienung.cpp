@@ -7,6 +7,9 @@
 #include "ablauf/sitzung.h"
 #include "serial/port_meldung.h"
 #include "serial/sendeleitung.h"
+#include "serial/serial_port.h"
+#include "settings/geraete_zuordnung.h"
+#include "texte/fehler.h"
 #include "tuning/bedienfeld.h"
 
 PortBedienung::PortBedienung(Sendeleitung& leitung, Sitzung& sitzung, Bedienfeld& fenster,
@@ -29,6 +32,20 @@ void PortBedienung::geraetZuordnen(int index, const std::string& pfad) {
   leitung_.einrichten(index, sitzung_.baudrate());
   zeigen(true);
   sitzung_.abstimmung().frequenzausgabe(sitzung_.abstimmung().zustand().Frequenz);
+}
+
+void PortBedienung::geraetWaehlen(int index, const std::string& eingabe) {
+  const std::optional<std::string> pfad = geraetName(eingabe);
+  if (!pfad) {
+#ifdef _WIN32
+    throw Fehler({VFO_TEXT("Zuordnung", "\"%1\" ist keine serielle Schnittstelle (COM1 bis COM256)"),
+                  {Meldung::woertlich(eingabe)}});
+#else
+    throw Fehler(VFO_TEXT("Zuordnung", "Kein Gerät angegeben"));
+#endif
+  }
+  if (const Meldung fehler = zuordnungSpeichern(index, *pfad); !fehler.leer()) throw Fehler(fehler);
+  geraetZuordnen(index, *pfad);
 }
 
 void PortBedienung::zeigen(bool melden) {

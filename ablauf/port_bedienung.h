@@ -33,6 +33,12 @@ class PortBedienung {
   // the dial's message goes out again.
   void geraetZuordnen(int index, const std::string& pfad);
 
+  // The device chooser's OK, in either window: the device the name typed or
+  // picked stands for (geraetName) is kept in ports.ini and then put behind
+  // COM<index + 1> as geraetZuordnen does. A name that is no device, or a
+  // ports.ini that cannot be written, raises Fehler and changes nothing.
+  void geraetWaehlen(int index, const std::string& eingabe);
+
  private:
   void zeigen(bool melden);
 

@@ -2,13 +2,11 @@
 #include "app/kommandozeile.h"
 
 #include <QCoreApplication>
-#include <QString>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "fenster/qt/geraete_liste.h"
-#include "fenster/qt/sprache.h"
+#include "serial/geraete_liste.h"
 
 namespace {
 
@@ -47,13 +45,11 @@ std::optional<int> kommandozeileAuswerten(int argc, char* argv[], Aufruf& aufruf
     return bescheid->code;
   }
   if (aufruf.portsZeigen) {
-    // The search is Qt Serial Port's, with its texts in the run's language.
+    // The search is Qt Serial Port's, run with an application object as it
+    // always was.
     int anzahl = argc;
     QCoreApplication kern(anzahl, argv);
-    oberflaechenSprache(aufruf.sprache);
-    for (const GeraetEintrag& g : geraeteErkennen()) {
-      ausgeben(stdout, (eintragText(g) + u'\n').toLocal8Bit().toStdString());
-    }
+    for (const GeraetEintrag& g : geraeteErkennen()) ausgeben(stdout, eintragText(g) + '\n');
     return 0;
   }
   return std::nullopt;

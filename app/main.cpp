@@ -6,15 +6,17 @@
 #include <utility>
 
 #include "ablauf/port_senke.h"
-#include "app/fenster_geraet.h"
+#include "ablauf/sprachwahl.h"
 #include "app/kommandozeile.h"
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
+#include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/steuerport.h"
+#include "steuerport/steuerport_bedienung.h"
 #include "fenster/qt/sprache.h"
 #include "fenster/qt/tform1.h"
 
@@ -47,7 +49,7 @@ int main(int argc, char* argv[]) {
   // vfo.conf first: its language holds for the help as well.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
-  aufruf.sprache = spracheAusKuerzel(vorlieben.sprache).value_or(Sprache::deutsch);
+  aufruf.sprache = gespeicherteSprache(vorlieben);
   if (const auto ende = kommandozeileAuswerten(argc, argv, aufruf)) return *ende;
 
   const QtMessageHandler vorher = qInstallMessageHandler(ohneAnzeige);
@@ -81,7 +83,7 @@ int main(int argc, char* argv[]) {
   if (!vorlieben.nichtGelesen.leer()) {
     std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
-  steuerportStarten(steuerport, aufruf, vorlieben);
+  steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
   steuerportAnbieten(Form1, steuerport);
   sprachwahlAnbieten(Form1);
   Form1.show();

@@ -3,10 +3,8 @@
 
 #include <QMetaObject>
 #include <QStringList>
+#include "serial/geraete_liste.h"
 #include "serial/serial_port.h"
-#include "settings/geraete_zuordnung.h"
-#include "texte/fehler.h"
-#include "fenster/qt/geraete_liste.h"
 #include "fenster/qt/geraete_wahl.h"
 #include "fenster/qt/tform1.h"
 
@@ -17,10 +15,7 @@ void wahl(TForm1& form, PortBedienung& bedienung) {
   for (int i = 0; i < kAnzahlPorts; ++i) pfade << QString::fromStdString(geraetePfad(i));
   GeraeteWahl dialog(geraeteErkennen(), pfade, form.sitzung().portIndex(), &form);
   if (dialog.exec() != QDialog::Accepted) return;
-  const int index = dialog.portIndex();
-  const Meldung fehler = zuordnungSpeichern(index, dialog.pfad().toStdString());
-  if (!fehler.leer()) throw Fehler(fehler);
-  bedienung.geraetZuordnen(index, dialog.pfad().toStdString());
+  bedienung.geraetWaehlen(dialog.portIndex(), dialog.pfad().toStdString());
 }
 
 }  // namespace
@@ -33,6 +28,5 @@ PortBedienung::ImFenster imFenster(TForm1& form) {
 
 void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung) {
   bedienung.starten();
-  if (!kGeraeteZuordenbar) return;
   form.geraeteWahlAnbieten([&form, &bedienung] { wahl(form, bedienung); });
 }

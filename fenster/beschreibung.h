@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,9 +104,24 @@ std::string eintragText(const Menueeintrag& e);
 // "F2", "Alt+F4", ... as a menu shows it beside an entry; empty for none.
 const char* tastenName(Taste taste);
 
-// The Extras menu's entries need the window's dialogs: a window that has
-// none of them yet leaves that menu out.
+// The Extras menu's entries open the window's dialogs or switch the
+// language: the window runs what the program offers for them, not Form1.
 bool istZusatz(Befehl befehl);
+
+// The port lamp beside the Port group's caption (Bedienfeld::portZeigen): a
+// circle kLampenSeite pixels across, kLampenAbstand right of the caption's
+// text, which starts kTitelEinzug into the frame, centred on the caption's
+// line; filled green with a dark rim while the port is open, a red ring
+// while it is not.
+struct Farbe {
+  std::uint8_t rot, gruen, blau;
+};
+inline constexpr int kLampenSeite = 9;
+inline constexpr int kLampenAbstand = 6;
+inline constexpr int kTitelEinzug = 8;
+inline constexpr Farbe kLampeOffen{0, 176, 0};
+inline constexpr Farbe kLampeOffenRand{0, 96, 0};
+inline constexpr Farbe kLampeZu{192, 0, 0};
 
 // The accelerator letter of a caption: the character after a single "&",
 // upper case (ASCII letters); 0 when it has none. "&&" is a plain "&".

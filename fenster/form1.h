@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "ablauf/portanschluss.h"
 #include "ablauf/sitzung.h"
 #include "fenster/beschreibung.h"
@@ -34,6 +37,12 @@ class Form1 {
   void RadioGroup3Click(int index) { sitzung_.portWaehlen(index); }
   void RadioGroup4Click(int index) { sitzung_.geschwindigkeitWaehlen(index); }
   void SchrittweiteClick(int index) { abstimmung().schrittMenue(index); }  // N100kHz1Click ..
+  // The wheel over the "Frequenz" group (fenster/skalenrad.h): `rasten`
+  // notches by the place value under the pointer, or whole steps where
+  // there is none.
+  void RadDrehen(int rasten, std::optional<std::int32_t> stellenwert) {
+    stellenwert ? abstimmung().verstimmen(rasten, *stellenwert) : abstimmung().schritte(rasten);
+  }
 
  private:
   Bedienfeld& fenster_;

@@ -14,6 +14,10 @@
 // it, without the window: which place lies under a point of the text, and
 // how the wheel's deltas add up to notches.
 
+// The mark under the digit the wheel turns: the selection colour at this
+// opacity (of 255), a light tint on which the digit stays black.
+inline constexpr int kMarkenDeckung = 64;
+
 // The group's tooltip.
 inline constexpr Text kSkalenradHinweis = VFO_TEXT(
     "Skalenrad", "Mausrad: über einer Ziffer ändert jede Raste diese Stelle, sonst einen Schritt");

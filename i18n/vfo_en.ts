@@ -176,6 +176,10 @@
         <source>Frequenz zu groß! Diese Frequenz liegt über dem Maximumwert</source>
         <translation>Frequency too high! This frequency is above the maximum</translation>
     </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -401,6 +405,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <source>Zustand:</source>
         <translation>State:</translation>
     </message>
+    <message>
+        <source>Der Port ist eine Zahl von 1 bis 65535.</source>
+        <translation>The port is a number from 1 to 65535.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -587,12 +595,20 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>About vfo</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Stimmt einen selbstgebauten DDS-VFO über die serielle Schnittstelle ab.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie kommt ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %1, läuft mit Qt %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tunes a home-built DDS VFO over the serial port.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Built with Qt %1, running on Qt %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Über &amp;Qt ...</source>
         <translation>About &amp;Qt ...</translation>
+    </message>
+    <message>
+        <source>Erstellt mit Qt %1, läuft mit Qt %2.</source>
+        <translation>Built with Qt %1, running on Qt %2.</translation>
+    </message>
+    <message>
+        <source>Stimmt einen selbstgebauten DDS-VFO über die serielle Schnittstelle ab.</source>
+        <translation>Tunes a home-built DDS VFO over the serial port.</translation>
+    </message>
+    <message>
+        <source>Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later). Sie kommt ohne jede Gewährleistung.</source>
+        <translation>Free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty.</translation>
     </message>
 </context>
 <context>
@@ -611,6 +627,14 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Die Zuordnung ließ sich nicht speichern: %1</source>
         <translation>The assignment could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine serielle Schnittstelle (COM1 bis COM256)</source>
+        <translation>&quot;%1&quot; is no serial port (COM1 to COM256)</translation>
+    </message>
+    <message>
+        <source>Kein Gerät angegeben</source>
+        <translation>No device given</translation>
     </message>
 </context>
 <context>

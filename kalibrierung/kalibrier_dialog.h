@@ -16,6 +16,20 @@ enum class KalibrierArt {
   schwebung,  // zero-beat on a station of known frequency
 };
 
+// The dialog's fixed captions, in either window.
+inline constexpr Text kKalibrierTitel = VFO_TEXT("TaktKalibrierung", "Referenztakt kalibrieren");
+inline constexpr Text kKalibrierZaehler =
+    VFO_TEXT("TaktKalibrierung", "&Frequenzzähler am VFO-Ausgang");
+inline constexpr Text kKalibrierSchwebung =
+    VFO_TEXT("TaktKalibrierung", "&Schwebungsnull mit einem Sender bekannter Frequenz");
+inline constexpr Text kKalibrierAlterTakt = VFO_TEXT("TaktKalibrierung", "Alter Takt:");
+inline constexpr Text kKalibrierNeuerTakt = VFO_TEXT("TaktKalibrierung", "Neuer Takt:");
+inline constexpr Text kKalibrierAenderung = VFO_TEXT("TaktKalibrierung", "Änderung:");
+inline constexpr Text kKalibrierOk = VFO_TEXT("TaktKalibrierung", "OK");
+inline constexpr Text kKalibrierAbbrechen = VFO_TEXT("TaktKalibrierung", "Abbrechen");
+// The input takes no more than this many characters.
+inline constexpr int kKalibrierEingabeLaenge = 32;
+
 // What "Referenztakt kalibrieren" shows, worded in one language. An empty
 // meldung: nothing refused.
 struct KalibrierAnzeige {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots in docs/ from the real programs: the Qt
 # window with its Extras menu open, German and English, and the Win32 window
-# under Wine. Builds first (scripts/start.sh's and scripts/windows.sh's
+# under Wine the same way, and its calibration dialog. Builds first (scripts/start.sh's and scripts/windows.sh's
 # builds); needs no display of its own (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +39,9 @@ foto() {  # program's window title, picture, then the program and its arguments
   id=$(fenster "$titel")
   sleep 1
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  if [ -n "${MENUE:-}" ]; then xdotool key --window "$id" "$MENUE"; sleep 0.5; fi
+  # The keys one after the other: a menu to open, an entry to choose.
+  # shellcheck disable=SC2086
+  if [ -n "${MENUE:-}" ]; then xdotool key --delay 200 --window "$id" $MENUE; sleep 1; fi
   import -window root -crop 800x600+0+0 +repage "$bild"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -51,5 +53,11 @@ MENUE=alt+x foto "QWIRP" docs/fenster-englisch.png env QT_QPA_PLATFORM=xcb "$PWD
 
 export WINEPREFIX="$arbeit/praefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-MENUE= foto "QWIRP" docs/fenster-windows.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
+MENUE=alt+x foto "QWIRP" docs/fenster-windows.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
+MENUE="alt+x Down Down Return 1 9 1 0 0 5 7 3" foto "QWIRP" docs/fenster-windows-kalibrierung.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
+# English as the menu leaves it for the next start.
+conf="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/vfo"
+mkdir -p "$conf"
+printf '[General]\nsprache=en\n' >"$conf/vfo.conf"
+MENUE=alt+x foto "QWIRP" docs/fenster-windows-englisch.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
 ls -l docs/*.png

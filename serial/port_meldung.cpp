@@ -12,9 +12,13 @@ Text warum(PortGrund grund) {
     case PortGrund::erwartet:
       return VFO_TEXT("Kern", "kein solches Gerät; wird geöffnet, sobald es angesteckt ist");
     case PortGrund::keineBerechtigung:
+#ifdef _WIN32
+      return VFO_TEXT("Kern", "keine Berechtigung");
+#else
       return VFO_TEXT("Kern",
                       "keine Berechtigung (den Benutzer in die Gruppe \"dialout\" aufnehmen, "
                       "dann neu anmelden)");
+#endif
     case PortGrund::belegt: return VFO_TEXT("Kern", "von einem anderen Programm belegt");
     case PortGrund::keinTerminal: return VFO_TEXT("Kern", "keine serielle Schnittstelle");
     case PortGrund::antwortetNicht:

@@ -21,8 +21,8 @@ using Nachricht = std::array<std::uint8_t, kNachrichtLaenge>;
 // two writes, the four word bytes and then 'P', never cut and never mixed
 // with another.
 //
-// On POSIX no write waits for the line. A message that finds the line free
-// goes out at once from the caller. One that comes
+// No write waits for the line. A message that finds the line free goes out
+// at once from the caller. One that comes
 // while the line still carries the one before (counted from the speed, since
 // a pseudo-terminal cannot tell) or while the port takes no bytes waits in a
 // single place, where a newer message replaces it, and a thread of the
@@ -32,10 +32,11 @@ using Nachricht = std::array<std::uint8_t, kNachrichtLaenge>;
 // device is back; the last message then goes out at once. So is a device
 // put behind the port by geraetZuordnen that is not there when the port is
 // set up: it is awaited as if it had been pulled out. While the port is
-// open and nothing waits, that thread sleeps.
+// open and nothing waits, that thread sleeps (on Windows, which has no
+// hang-up to wait for, it asks the port four times a second).
 //
-// On Windows every write goes straight to the port and waits for it, as
-// before.
+// The logic is one for every platform (sendeleitung.cpp); the writes and
+// the thread's wait are the platform's (kanal.h).
 class Sendeleitung {
  public:
   Sendeleitung();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "port_typen.h"
@@ -43,11 +44,23 @@ PortGrund portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& ha
 void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
                    std::uint32_t anzahl, std::uint32_t& geschrieben);
 
-// The device behind COM<index + 1>. Where kGeraeteZuordenbar (Linux) any
-// serial device can be put there; on Windows the COM numbers are Windows'
-// own and geraetZuordnen changes nothing and returns false.
+// The device behind COM<index + 1>: /dev/ttyS0..3 on Linux, COM1..COM4 on
+// Windows, unless the user puts another one there. On Linux that is any
+// path; on Windows any port COM1..COM256 (a name geraetName takes).
+// geraetZuordnen returns false, changing nothing, for an index outside 0..3
+// or a name that is no device.
 std::string geraetePfad(int index);
 bool geraetZuordnen(int index, const std::string& pfad);
+// Whether the user put the device there (geraetZuordnen): such a device
+// missing when the port is set up is awaited, since the user means it to
+// come.
+bool geraetZugeordnet(int index);
+
+// The device a name typed by the user stands for, as geraetZuordnen takes
+// and ports.ini keeps it; nothing when it names none. Linux: the path
+// without the blanks around it. Windows: COM1..COM256, also as \\.\COMn,
+// in any case, written "COM7".
+std::optional<std::string> geraetName(const std::string& eingabe);
 
 // "VFO (QWIRP)    COM " + port digit (1..4, or 0 when no port is chosen)
 // + " /" + speed.

@@ -6,8 +6,8 @@
 #include "texte/meldung.h"
 
 // The devices the user has put behind COM1..COM4, kept for them in ports.ini
-// (konfigurationsDatei), never in vfo.cfg. Linux only: on Windows the COM
-// numbers are Windows' own.
+// (konfigurationsDatei), never in vfo.cfg: a device path on Linux, a port
+// COM1..COM256 on Windows.
 
 std::string zuordnungsDatei();
 

@@ -52,6 +52,10 @@ Meldung Steuerport::zustand() const {
           {Meldung::woertlich(zielText_), Meldung::zahl(server_->verbindungen())}};
 }
 
+Meldung Steuerport::warnung() const {
+  return server_ && ueberall(*ziel_) ? ueberallWarnung(*ziel_) : Meldung();
+}
+
 void Steuerport::melden() const {
   if (geaendert_) geaendert_();
 }

@@ -37,6 +37,9 @@ class Steuerport {
   const std::optional<Lauschadresse>& ziel() const { return ziel_; }
   // One line for the operator: listening where, how many clients, or why not.
   Meldung zustand() const;
+  // The line that warns of every network (ueberallWarnung) while it listens
+  // there; empty otherwise.
+  Meldung warnung() const;
 
   // Runs whenever zustand() may have changed: started, stopped, a client
   // came or went. One at a time; an empty function ends it.

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
-#include "fenster/qt/geraete_liste.h"
+#include "serial/geraete_liste.h"
 
 namespace {
 
@@ -20,9 +20,11 @@ QString stabilerName(const QString& geraet) {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT void vfoGeraeteSuchen(QList<GeraetEintrag>& liste) {
+extern "C" Q_DECL_EXPORT void vfoGeraeteSuchen(std::vector<GeraetEintrag>& liste) {
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    liste.append({info.systemLocation(), stabilerName(info.systemLocation()), info.description(),
-                  info.manufacturer(), info.serialNumber()});
+    liste.push_back({info.systemLocation().toStdString(),
+                     stabilerName(info.systemLocation()).toStdString(),
+                     info.description().toStdString(), info.manufacturer().toStdString(),
+                     info.serialNumber().toStdString()});
   }
 }

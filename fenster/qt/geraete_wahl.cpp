@@ -10,15 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-GeraeteWahl::GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList& pfade,
+GeraeteWahl::GeraeteWahl(const std::vector<GeraetEintrag>& geraete, const QStringList& pfade,
                          int portIndex, QWidget* parent)
     : QDialog(parent), geraete_(geraete) {
   setWindowTitle(tr("Gerät zuordnen"));
   Port = new QComboBox(this);
   for (int i = 0; i < pfade.size(); ++i) Port->addItem(QStringLiteral("COM %1").arg(i + 1));
   Liste = new QListWidget(this);
-  for (const GeraetEintrag& g : geraete_) Liste->addItem(eintragText(g));
-  if (geraete_.isEmpty()) {
+  for (const GeraetEintrag& g : geraete_) Liste->addItem(QString::fromStdString(eintragText(g)));
+  if (geraete_.empty()) {
     Liste->addItem(tr("Keine serielle Schnittstelle gefunden"));
     Liste->setEnabled(false);
   }
@@ -40,7 +40,9 @@ GeraeteWahl::GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList&
   connect(Port, &QComboBox::currentIndexChanged, this,
           [this, pfade](int i) { Pfad->setText(pfade.value(i)); });
   connect(Liste, &QListWidget::currentRowChanged, this, [this](int zeile) {
-    if (zeile >= 0 && zeile < geraete_.size()) Pfad->setText(geraete_[zeile].zuordnung());
+    if (zeile >= 0 && static_cast<std::size_t>(zeile) < geraete_.size()) {
+      Pfad->setText(QString::fromStdString(geraete_[static_cast<std::size_t>(zeile)].zuordnung()));
+    }
   });
   connect(Liste, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(Pfad, &QLineEdit::textChanged, this, [knoepfe](const QString& text) {

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 
-#include "fenster/qt/geraete_liste.h"
+#include <vector>
+
+#include "serial/geraete_liste.h"
 
 class QComboBox;
 class QLineEdit;
@@ -18,7 +20,7 @@ class GeraeteWahl : public QDialog {
 
  public:
   // pfade: the device of each COM port now; portIndex: the one to start with.
-  GeraeteWahl(const QList<GeraetEintrag>& geraete, const QStringList& pfade, int portIndex,
+  GeraeteWahl(const std::vector<GeraetEintrag>& geraete, const QStringList& pfade, int portIndex,
               QWidget* parent = nullptr);
 
   int portIndex() const;
@@ -29,5 +31,5 @@ class GeraeteWahl : public QDialog {
   QLineEdit* Pfad;
 
  private:
-  QList<GeraetEintrag> geraete_;
+  std::vector<GeraetEintrag> geraete_;
 };

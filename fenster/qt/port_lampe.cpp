@@ -4,9 +4,16 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "fenster/beschreibung.h"
+
+namespace {
+
+QColor farbe(Farbe f) { return {f.rot, f.gruen, f.blau}; }
+
+}  // namespace
 
 PortLampe::PortLampe(QWidget* parent) : QWidget(parent) {
-  setFixedSize(9, 9);
+  setFixedSize(kLampenSeite, kLampenSeite);
   hide();  // until start-up knows how the port stands
 }
 
@@ -33,10 +40,10 @@ void PortLampe::paintEvent(QPaintEvent*) {
   maler.setRenderHint(QPainter::Antialiasing);
   const QRectF kreis = QRectF(rect()).adjusted(1, 1, -1, -1);
   if (offen_) {
-    maler.setPen(QPen(QColor(0, 96, 0), 1));
-    maler.setBrush(QColor(0, 176, 0));
+    maler.setPen(QPen(farbe(kLampeOffenRand), 1));
+    maler.setBrush(farbe(kLampeOffen));
   } else {
-    maler.setPen(QPen(QColor(192, 0, 0), 1.5));
+    maler.setPen(QPen(farbe(kLampeZu), 1.5));
     maler.setBrush(Qt::NoBrush);
   }
   maler.drawEllipse(kreis);

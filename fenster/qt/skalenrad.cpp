@@ -10,12 +10,6 @@
 #include "texte/meldung.h"
 #include "fenster/qt/beschriftung.h"
 
-namespace {
-
-constexpr int kMarkenDeckung = 64;  // of 255: a light tint, the digit stays black on it
-
-}  // namespace
-
 Skalenrad::Skalenrad(QGroupBox* gruppe, Beschriftung* skala, Drehen drehen)
     : QObject(gruppe), gruppe_(gruppe), skala_(skala), drehen_(std::move(drehen)) {
   hinweisSetzen();

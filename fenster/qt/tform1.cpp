@@ -301,7 +301,7 @@ void TForm1::texteSetzen() {
 // in another language.
 void TForm1::lampeSetzen() {
   const QFontMetrics masse = RadioGroup3->fontMetrics();
-  PortAnzeige->move(8 + masse.horizontalAdvance(RadioGroup3->title()) + 6,
+  PortAnzeige->move(kTitelEinzug + masse.horizontalAdvance(RadioGroup3->title()) + kLampenAbstand,
                     (masse.height() - PortAnzeige->height()) / 2);
 }
 
@@ -350,7 +350,7 @@ void TForm1::befehleVerbinden() {
 
   // The mouse wheel over the dial: by the digit under the pointer, else by steps.
   new Skalenrad(GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
-    befehl([&] { stelle ? abstimmung().verstimmen(rasten, *stelle) : abstimmung().schritte(rasten); });
+    befehl([&] { form1_.RadDrehen(rasten, stelle); });
   });
 }
 

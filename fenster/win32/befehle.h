@@ -10,3 +10,10 @@
 #define IDD_EINGABE 102        // number-entry dialog
 #define IDC_FRAGE 103          // its prompt
 #define IDC_ZEILE 104          // its edit box
+#define IDD_GERAETE 105          // device chooser ("Gerät zuordnen")
+#define IDC_GERAET_GEFUNDEN 106  // its caption above the list
+#define IDC_GERAET_LISTE 107     // the ports found
+#define IDC_GERAET_PORT_TEXT 108
+#define IDC_GERAET_PORT 109      // COM 1..COM 4
+#define IDC_GERAET_NAME_TEXT 110
+#define IDC_GERAET_NAME 111      // the port's name, picked or typed

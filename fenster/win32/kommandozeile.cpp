@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "serial/geraete_liste.h"
 #include "unicode.h"
 
 namespace {
@@ -57,8 +58,12 @@ void antworten(const Bescheid& bescheid) {
 }
 
 std::optional<int> kommandozeileAuswerten(Aufruf& aufruf) {
-  const std::optional<Bescheid> bescheid = aufrufAuswerten(befehlszeile(), aufruf, Aufrufart{kEigene});
+  std::optional<Bescheid> bescheid = aufrufAuswerten(befehlszeile(), aufruf, Aufrufart{kEigene, true});
   spracheSetzen(aufruf.sprache);
+  if (aufruf.portsZeigen) {
+    bescheid = Bescheid{};
+    for (const GeraetEintrag& g : geraeteErkennen()) bescheid->text += eintragText(g) + '\n';
+  }
   if (!bescheid) return std::nullopt;
   antworten(*bescheid);
   return bescheid->code;

@@ -12,10 +12,10 @@ inline constexpr std::string_view kBenutzerordner = "benutzerordner";
 
 // Reads the command line as Windows splits it (CommandLineToArgvW), in
 // UTF-8 as the core's texts are, with aufrufAuswerten and --benutzerordner.
-// Answers --help, --version and a bad option (antworten) and returns the
-// exit code: such a run ends there, before any port, file or window is
-// touched. Otherwise returns nullopt with the options in aufruf and the
-// run's language set.
+// Answers --help, --version, --list-ports and a bad option (antworten) and
+// returns the exit code: such a run ends there, before any port or window is
+// opened. Otherwise returns nullopt with the options in aufruf and the run's
+// language set.
 std::optional<int> kommandozeileAuswerten(Aufruf& aufruf);
 
 // A GUI program has no console of its own. The answer goes where its

@@ -13,3 +13,7 @@ void ueberGrenzeMelden(HWND fenster);
 // An error that ended a command: stop icon, caption "Vfo", the message with
 // the error display's full stop.
 void fehlerAnzeigen(HWND fenster, const std::string& meldung);
+
+// "Über vfo": the program's icon, its name and version, what it does and its
+// licence (ueberInhalt).
+void ueberVfo(HWND fenster);

@@ -2,9 +2,11 @@
 #include "tform1.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "befehle.h"
@@ -34,6 +36,13 @@ HFONT schriftAnlegen(int hoehe) {
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
 }
+
+// A call from another thread for the window's (imFenster): the lParam
+// holds it, made on the heap.
+constexpr UINT kAufruf = WM_APP + 1;
+
+constexpr UINT_PTR kRadTipp = 1;
+constexpr int kTippBreite = 400;
 
 // The first number of the controls and menu entries; 1 and 2 are the
 // dialog manager's (IDOK, IDCANCEL for Enter and Escape on the window).
@@ -90,6 +99,7 @@ TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), form
                           px(36), px(kAussenBreite), px(kAussenHoehe), nullptr, MainMenu1,
                           instanz, this);
   steuerelementeAnlegen();
+  tippsAnlegen();
 
   // Only the shortcuts of the menu.
   kurztasten_ = CreateAcceleratorTableW(tasten_.data(), static_cast<int>(tasten_.size()));
@@ -140,6 +150,7 @@ TForm1::RadioGruppe TForm1::gruppe(const Steuerelement& s) {
   }
   g.rahmen = steuerelement(WC_BUTTONW, breit(uebersetzt(s.text)), BS_GROUPBOX | WS_GROUP, o.x,
                            o.y, o.breite, o.hoehe, 0);
+  texte_.push_back({g.rahmen, s.text});
   return g;
 }
 
@@ -171,8 +182,9 @@ void TForm1::steuerelementeAnlegen() {
     if (rahmen != nullptr) {
       beschriftungen();
       const Ort& r = rahmen->ort;
-      steuerelement(WC_BUTTONW, breit(uebersetzt(rahmen->text)), BS_GROUPBOX | WS_GROUP, r.x, r.y,
-                    r.breite, r.hoehe, 0);
+      GroupBox1 = steuerelement(WC_BUTTONW, breit(uebersetzt(rahmen->text)),
+                                BS_GROUPBOX | WS_GROUP, r.x, r.y, r.breite, r.hoehe, 0);
+      texte_.push_back({GroupBox1, rahmen->text});
       rahmen = nullptr;
     }
     const Ort& o = s.ort;
@@ -184,6 +196,7 @@ void TForm1::steuerelementeAnlegen() {
         if (s.befehl == Befehl::hoch) Button1 = k;
         if (s.befehl == Befehl::zfEingabe) Button5 = k;
         zugriff_.push_back(k);
+        texte_.push_back({k, s.text});
         break;
       }
       case Art::schalter:
@@ -192,6 +205,7 @@ void TForm1::steuerelementeAnlegen() {
                                   o.hoehe, ziel(s.befehl, 0));
         SendMessageW(CheckBox1, BM_SETCHECK, BST_CHECKED, 0);
         zugriff_.push_back(CheckBox1);
+        texte_.push_back({CheckBox1, s.text});
         break;
       case Art::auswahl:
         gruppen_[static_cast<std::size_t>(s.gruppe)] = gruppe(s);
@@ -218,32 +232,169 @@ void TForm1::steuerelementeAnlegen() {
   }
 }
 
-// The menus of the description; the Extras need dialogs this window does
-// not have, so it leaves them out.
+namespace {
+
+// A menu entry's text with its shortcut key, as the menu shows it.
+std::wstring menueText(const Menueeintrag& e) {
+  std::wstring text = breit(eintragText(e));
+  if (e.taste != Taste::keine) {
+    text += L'\t';
+    text += breit(tastenName(e.taste));
+  }
+  return text;
+}
+
+}  // namespace
+
+// The menus of the description. An Extras entry stays grey until something
+// is offered for it (anbieten).
 void TForm1::menueAnlegen() {
   MainMenu1 = CreateMenu();
+  UINT stelle = 0;
   for (const Menue& m : menues()) {
     const std::wstring titel = breit(uebersetzt(m.titel));
+    menueTexte_.push_back({MainMenu1, stelle++, true, m.titel, Taste::keine, 0});
     if (m.befehl != Befehl::keiner) {
       // A title without drop-down runs its command when chosen.
       AppendMenuW(MainMenu1, MF_STRING, static_cast<UINT_PTR>(ziel(m.befehl, 0)),
                   titel.c_str());
       continue;
     }
-    if (istZusatz(m.eintraege.front().befehl)) continue;
     const HMENU menue = CreatePopupMenu();
     for (const Menueeintrag& e : m.eintraege) {
       const int id = ziel(e.befehl, e.index);
-      std::wstring text = breit(eintragText(e));
-      if (e.taste != Taste::keine) {
-        text += L'\t';
-        text += breit(tastenName(e.taste));
-        tasten_.push_back(kurztaste(e.taste, static_cast<WORD>(id)));
+      if (e.taste != Taste::keine) tasten_.push_back(kurztaste(e.taste, static_cast<WORD>(id)));
+      if (e.trennlinieDavor) AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(menue, MF_STRING | (istZusatz(e.befehl) ? MF_GRAYED : 0),
+                  static_cast<UINT_PTR>(id), menueText(e).c_str());
+      if (e.text.deutsch != nullptr) {
+        menueTexte_.push_back({menue, static_cast<UINT>(id), false, e.text, e.taste, e.index});
       }
-      AppendMenuW(menue, MF_STRING, static_cast<UINT_PTR>(id), text.c_str());
     }
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(menue), titel.c_str());
+    if (istZusatz(m.eintraege.front().befehl)) Extras1 = menue;
   }
+  spracheMarkieren();
+}
+
+// The chosen language's entry checked, as one of a radio choice.
+void TForm1::spracheMarkieren() {
+  int erste = 0;
+  int letzte = 0;
+  int gewaehlt = 0;
+  for (int id = kErsteId; id < kErsteId + static_cast<int>(ziele_.size()); ++id) {
+    const Befehl b = ziele_[static_cast<std::size_t>(id - kErsteId)].befehl;
+    if (b != Befehl::deutsch && b != Befehl::englisch) continue;
+    if (erste == 0) erste = id;
+    letzte = id;
+    if ((b == Befehl::englisch) == (aktuelleSprache() == Sprache::englisch)) gewaehlt = id;
+  }
+  CheckMenuRadioItem(Extras1, static_cast<UINT>(erste), static_cast<UINT>(letzte),
+                     static_cast<UINT>(gewaehlt), MF_BYCOMMAND);
+}
+
+// One tooltip control for the window: the wheel's hint over the "Frequenz"
+// group, and the port lamp's reason (PortLampe). The frames and labels let
+// the pointer through, so the tips are rectangles of the window's own.
+void TForm1::tippsAnlegen() {
+  tipps_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, instanz_, nullptr);
+  SendMessageW(tipps_, TTM_SETMAXTIPWIDTH, 0, px(kTippBreite));
+  radTipp_ = breit(uebersetzt(kSkalenradHinweis));
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = form_;
+  tool.uId = kRadTipp;
+  GetWindowRect(GroupBox1, &tool.rect);
+  MapWindowPoints(HWND_DESKTOP, form_, reinterpret_cast<POINT*>(&tool.rect), 2);
+  tool.lpszText = radTipp_.data();
+  SendMessageW(tipps_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+
+  rad_ = std::make_unique<Skalenrad>(
+      form_, GroupBox1, Label1, [this](int rasten, std::optional<std::int32_t> stelle) {
+        befehl([&] { form1_.RadDrehen(rasten, stelle); });
+      });
+  lampe_ = std::make_unique<PortLampe>(form_, gruppeVon(Gruppe::port).rahmen, tipps_, px(kLampenSeite));
+  for (HWND h : {GroupBox1, Label1, gruppeVon(Gruppe::port).rahmen}) {
+    SetWindowSubclass(h, nachMalen, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
+}
+
+// The mark and the lamp go on top of what the controls paint themselves.
+LRESULT CALLBACK TForm1::nachMalen(HWND steuerelement, UINT nachricht, WPARAM w, LPARAM l,
+                                   UINT_PTR, DWORD_PTR form) {
+  const LRESULT ergebnis = DefSubclassProc(steuerelement, nachricht, w, l);
+  if (nachricht == WM_PAINT) {
+    auto* f = reinterpret_cast<TForm1*>(form);
+    f->rad_->markeMalen(steuerelement);
+    f->lampe_->malen(steuerelement);
+  } else if (nachricht == WM_NCDESTROY) {
+    RemoveWindowSubclass(steuerelement, nachMalen, 0);
+  }
+  return ergebnis;
+}
+
+void TForm1::anbieten(Befehl eintrag, std::function<void()> befehl) {
+  zusaetze_.emplace_back(eintrag, std::move(befehl));
+  for (std::size_t k = 0; k < ziele_.size(); ++k) {
+    if (ziele_[k].befehl == eintrag) {
+      EnableMenuItem(Extras1, static_cast<UINT>(kErsteId + static_cast<int>(k)), MF_BYCOMMAND | MF_ENABLED);
+    }
+  }
+}
+
+void TForm1::texteSetzen() {
+  for (const Beschriftet& b : texte_) SetWindowTextW(b.steuerelement, breit(uebersetzt(b.text)).c_str());
+  if (!zfKnopf_.leer()) SetWindowTextW(Button5, breit(zfKnopf_.wortlaut()).c_str());
+  for (const MenueText& m : menueTexte_) {
+    std::wstring text = m.nachStelle ? breit(uebersetzt(m.text))
+                                     : menueText({"", m.text, m.taste, Befehl::keiner, m.index});
+    MENUITEMINFOW eintrag{};
+    eintrag.cbSize = sizeof eintrag;
+    eintrag.fMask = MIIM_STRING;
+    eintrag.dwTypeData = text.data();
+    SetMenuItemInfoW(m.menue, m.eintrag, m.nachStelle, &eintrag);
+  }
+  DrawMenuBar(form_);
+  spracheMarkieren();
+
+  radTipp_ = breit(uebersetzt(kSkalenradHinweis));
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = form_;
+  tool.uId = kRadTipp;
+  tool.lpszText = radTipp_.data();
+  SendMessageW(tipps_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  lampe_->beschreiben();
+  // A frame does not clear the end of a longer caption it had.
+  RedrawWindow(form_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TForm1::imFenster(std::function<void()> aufruf) {
+  auto* a = new std::function<void()>(std::move(aufruf));
+  if (!PostMessageW(form_, kAufruf, 0, reinterpret_cast<LPARAM>(a))) delete a;
+}
+
+void TForm1::portZeigen(bool offen, const Meldung& text) { lampe_->zeigen(offen, text); }
+
+// WM_MOUSEWHEEL goes to the control with the focus; over the "Frequenz"
+// group it turns the dial, wherever the focus is.
+bool TForm1::radDrehen(WPARAM w, LPARAM l) {
+  POINT punkt{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  ScreenToClient(form_, &punkt);
+  if (!rad_->imFeld(punkt)) return false;
+  rad_->drehen(punkt, GET_WHEEL_DELTA_WPARAM(w));
+  return true;
+}
+
+void TForm1::zeigerBewegt(LPARAM l) {
+  const POINT punkt{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  rad_->zeigerSetzen(rad_->imFeld(punkt) ? std::optional(punkt) : std::nullopt);
+  if (zeigerVerfolgt_) return;
+  TRACKMOUSEEVENT verfolgen{sizeof verfolgen, TME_LEAVE, form_, 0};
+  zeigerVerfolgt_ = TrackMouseEvent(&verfolgen) != FALSE;
 }
 
 LRESULT CALLBACK TForm1::fensterProzedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
@@ -288,6 +439,21 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
       DeleteDC(quelle);
       return TRUE;
     }
+    case kAufruf: {
+      const std::unique_ptr<std::function<void()>> aufruf(reinterpret_cast<std::function<void()>*>(l));
+      befehl(*aufruf);
+      return 0;
+    }
+    case WM_MOUSEWHEEL:
+      if (radDrehen(w, l)) return 0;
+      break;
+    case WM_MOUSEMOVE:
+      zeigerBewegt(l);
+      return 0;
+    case WM_MOUSELEAVE:
+      zeigerVerfolgt_ = false;
+      rad_->zeigerSetzen(std::nullopt);
+      return 0;
     case WM_ACTIVATE:
       // A window that is no dialog keeps no focused control of its own
       // when a dialog or another program takes over.
@@ -329,6 +495,12 @@ void TForm1::befehlAusfuehren(int id) {
   const auto k = static_cast<std::size_t>(id - kErsteId);
   if (id < kErsteId || k >= ziele_.size()) return;
   const Ziel& z = ziele_[k];
+  if (istZusatz(z.befehl)) {
+    for (const auto& [eintrag, handler] : zusaetze_) {
+      if (eintrag == z.befehl) befehl(handler);
+    }
+    return;
+  }
   const int index = z.befehl == Befehl::zfSchalter
                         ? SendMessageW(CheckBox1, BM_GETCHECK, 0, 0) == BST_CHECKED
                         : z.index;
@@ -352,6 +524,7 @@ void TForm1::befehl(const std::function<void()>& handler) {
 bool TForm1::tasteVorab(MSG& m) {
   if (m.hwnd != form_ && !IsChild(form_, m.hwnd)) return false;
   if (TranslateAcceleratorW(form_, kurztasten_, &m)) return true;
+  if (m.message == WM_MOUSEWHEEL) return radDrehen(m.wParam, m.lParam);
   return (m.message == WM_CHAR || m.message == WM_SYSCHAR) && zugriffstaste(static_cast<wchar_t>(m.wParam));
 }
 
@@ -403,11 +576,17 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   SetWindowPos(label, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::skalaZeigen(std::int32_t frequenz) { beschriftungSetzen(Label1, skalaText(frequenz)); }
+void TForm1::skalaZeigen(std::int32_t frequenz) {
+  beschriftungSetzen(Label1, skalaText(frequenz));
+  rad_->textGeaendert();
+}
 
 void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
 
-void TForm1::zfKnopfTextSetzen(const Meldung& text) { SetWindowTextW(Button5, breit(text.wortlaut()).c_str()); }
+void TForm1::zfKnopfTextSetzen(const Meldung& text) {
+  zfKnopf_ = text;
+  SetWindowTextW(Button5, breit(text.wortlaut()).c_str());
+}
 
 void TForm1::titelSetzen(const std::string& text) { SetWindowTextW(form_, breit(text).c_str()); }
 

@@ -5,13 +5,17 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ablauf/portanschluss.h"
 #include "ablauf/sitzung.h"
 #include "fenster/beschreibung.h"
 #include "fenster/form1.h"
+#include "port_lampe.h"
+#include "skalenrad.h"
 #include "tuning/bedienfeld.h"
 
 // The main window on the Win32 API. It builds its controls and menu from the
@@ -50,8 +54,21 @@ class TForm1 final : public Bedienfeld {
   void befehl(const std::function<void()>& handler);
 
   // The message loop's first look at a message for this window: the
-  // shortcuts and the accelerator letters. True when it was used up here.
+  // shortcuts, the accelerator letters and the wheel over the dial, whichever
+  // control has the focus. True when it was used up here.
   bool tasteVorab(MSG& nachricht);
+
+  // Runs befehl as an operator's command whenever the "E&xtras" entry of
+  // that command is chosen. An entry nothing is offered for stays grey.
+  void anbieten(Befehl eintrag, std::function<void()> befehl);
+
+  // Words every caption, menu entry and tooltip anew in the chosen language,
+  // at once, and checks that language's entry in the menu.
+  void texteSetzen();
+
+  // Runs aufruf on the window's thread when its message queue gets to it,
+  // inside the error boundary; may be called from any thread.
+  void imFenster(std::function<void()> aufruf);
 
   // Bedienfeld
   void skalaZeigen(std::int32_t frequenz) override;
@@ -64,10 +81,10 @@ class TForm1 final : public Bedienfeld {
   void ueberGrenzeMelden() override;
   std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override;
   void schliessen() override;
-  // The window has no port display yet.
-  void portZeigen(bool, const Meldung&) override {}
+  void portZeigen(bool offen, const Meldung& text) override;  // the lamp
 
   // The controls the window itself speaks to, by their designer names.
+  HWND GroupBox1 = nullptr;
   HWND Label1 = nullptr;
   HWND Label2 = nullptr;
   HWND Button1 = nullptr;
@@ -75,6 +92,7 @@ class TForm1 final : public Bedienfeld {
   HWND CheckBox1 = nullptr;
   HWND Image1 = nullptr;
   HMENU MainMenu1 = nullptr;
+  HMENU Extras1 = nullptr;
 
  private:
   // What a control or menu entry's number stands for.
@@ -83,11 +101,32 @@ class TForm1 final : public Bedienfeld {
     int index;
   };
 
+  // A caption that follows the language: a control's, or a menu entry's
+  // (a title by its place in the bar, an entry by its number).
+  struct Beschriftet {
+    HWND steuerelement;
+    Text text;
+  };
+  struct MenueText {
+    HMENU menue;
+    UINT eintrag;
+    bool nachStelle;
+    Text text;
+    Taste taste;
+    int index;  // the step of a step entry
+  };
+
   static LRESULT CALLBACK fensterProzedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK nachMalen(HWND steuerelement, UINT nachricht, WPARAM w, LPARAM l,
+                                    UINT_PTR, DWORD_PTR form);
   LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
   void befehlAusfuehren(int id);
   bool zugriffstaste(wchar_t zeichen);
   void fokusZurueck();
+  bool radDrehen(WPARAM w, LPARAM l);
+  void zeigerBewegt(LPARAM l);
+  void spracheMarkieren();
+  void tippsAnlegen();
 
   void steuerelementeAnlegen();
   void menueAnlegen();
@@ -113,5 +152,14 @@ class TForm1 final : public Bedienfeld {
   std::array<RadioGruppe, 4> gruppen_;   // by Gruppe
   std::vector<HWND> zugriff_;            // the controls with accelerator letters
   std::vector<ACCEL> tasten_;            // the menu's shortcuts
+  std::vector<Beschriftet> texte_;       // each caption that follows the language
+  std::vector<MenueText> menueTexte_;
+  std::vector<std::pair<Befehl, std::function<void()>>> zusaetze_;  // offered Extras
+  Meldung zfKnopf_;                      // the IF button's text once start-up has set it
+  HWND tipps_ = nullptr;                 // the tooltips of the dial and the lamp
+  std::wstring radTipp_;
+  bool zeigerVerfolgt_ = false;          // WM_MOUSELEAVE asked for
+  std::unique_ptr<Skalenrad> rad_;
+  std::unique_ptr<PortLampe> lampe_;
   Form1 form1_;
 };

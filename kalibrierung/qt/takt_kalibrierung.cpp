@@ -17,20 +17,21 @@ namespace {
 constexpr int kNachsehenMs = 100;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString text(const Text& t) { return qt(uebersetzt(t)); }
 
 }  // namespace
 
 TaktKalibrierung::TaktKalibrierung(const Abstimmung& abstimmung, QWidget* parent)
     : QDialog(parent), modell_(abstimmung) {
-  setWindowTitle(tr("Referenztakt kalibrieren"));
-  Zaehler = new QRadioButton(tr("&Frequenzzähler am VFO-Ausgang"), this);
-  Schwebung = new QRadioButton(tr("&Schwebungsnull mit einem Sender bekannter Frequenz"), this);
+  setWindowTitle(text(kKalibrierTitel));
+  Zaehler = new QRadioButton(text(kKalibrierZaehler), this);
+  Schwebung = new QRadioButton(text(kKalibrierSchwebung), this);
   Zaehler->setChecked(true);
   Anleitung = new QLabel(this);
   Anleitung->setWordWrap(true);
   EingabeText = new QLabel(this);
   Eingabe = new QLineEdit(this);
-  Eingabe->setMaxLength(32);
+  Eingabe->setMaxLength(kKalibrierEingabeLaenge);
   EingabeText->setBuddy(Eingabe);
   AlterTakt = new QLabel(this);
   NeuerTakt = new QLabel(this);
@@ -45,14 +46,14 @@ TaktKalibrierung::TaktKalibrierung(const Abstimmung& abstimmung, QWidget* parent
 
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Ok = knoepfe->button(QDialogButtonBox::Ok);
-  Ok->setText(tr("OK"));
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+  Ok->setText(text(kKalibrierOk));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(text(kKalibrierAbbrechen));
 
   auto* form = new QFormLayout;
   form->addRow(EingabeText, Eingabe);
-  form->addRow(tr("Alter Takt:"), AlterTakt);
-  form->addRow(tr("Neuer Takt:"), NeuerTakt);
-  form->addRow(tr("Änderung:"), Aenderung);
+  form->addRow(text(kKalibrierAlterTakt), AlterTakt);
+  form->addRow(text(kKalibrierNeuerTakt), NeuerTakt);
+  form->addRow(text(kKalibrierAenderung), Aenderung);
   auto* spalte = new QVBoxLayout(this);
   spalte->addWidget(Zaehler);
   spalte->addWidget(Schwebung);

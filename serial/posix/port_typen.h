@@ -11,6 +11,3 @@ using PortDcbTyp = termios;
 // without touching anything (descriptor 0 would be standard input).
 inline constexpr PortHandleTyp kKeinPort = -2;
 inline constexpr PortHandleTyp kPortFehler = -1;
-
-// Any serial device can stand behind COM1..COM4.
-inline constexpr bool kGeraeteZuordenbar = true;

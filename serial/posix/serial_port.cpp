@@ -235,6 +235,16 @@ std::string geraetePfad(int index) {
                                             : std::string();
 }
 
+bool geraetZugeordnet(int index) {
+  return index >= 0 && index < kAnzahlPorts && geraeteZugeordnet[static_cast<std::size_t>(index)];
+}
+
+std::optional<std::string> geraetName(const std::string& eingabe) {
+  const std::size_t anfang = eingabe.find_first_not_of(" \t");
+  if (anfang == std::string::npos) return std::nullopt;
+  return eingabe.substr(anfang, eingabe.find_last_not_of(" \t") + 1 - anfang);
+}
+
 bool geraetZuordnen(int index, const std::string& pfad) {
   if (index < 0 || index >= kAnzahlPorts || pfad.empty()) return false;
   geraetePfade[static_cast<std::size_t>(index)] = pfad;

@@ -10,6 +10,3 @@ using PortDcbTyp = DCB;
 // 0 before the port is opened; INVALID_HANDLE_VALUE after a failed open.
 inline const PortHandleTyp kKeinPort = nullptr;
 inline const PortHandleTyp kPortFehler = INVALID_HANDLE_VALUE;
-
-// COM1..COM4 are Windows' own names.
-inline constexpr bool kGeraeteZuordenbar = false;

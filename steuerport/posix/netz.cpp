@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control port's sockets on POSIX.
-#include "steuerport/netz.h"
-
 #include <fcntl.h>
 #include <net/if.h>
-#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "steuerport/netz_system.h"
 
 namespace {
-
-// Connections the kernel completes before the server takes them; Qt's number.
-constexpr int kWarteschlange = 50;
 
 #ifdef MSG_NOSIGNAL
 constexpr int kOhneSignal = MSG_NOSIGNAL;  // a client gone raises no SIGPIPE
@@ -30,26 +24,57 @@ bool spaeter(int fehler) { return fehler == EAGAIN || fehler == EWOULDBLOCK || f
 
 void nichtBlockierend(int s) { ::fcntl(s, F_SETFL, ::fcntl(s, F_GETFL) | O_NONBLOCK); }
 
-int neuerSocket(int familie) {
+}  // namespace
+
+namespace netzSystem {
+
+int fehler() { return errno; }
+
+bool bereit() { return true; }
+
+Socket neu(int familie) {
 #if defined(SOCK_CLOEXEC) && defined(SOCK_NONBLOCK)
-  return ::socket(familie, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const int s = ::socket(familie, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
 #else
   const int s = ::socket(familie, SOCK_STREAM, 0);
   if (s >= 0) {
     ::fcntl(s, F_SETFD, FD_CLOEXEC);
     nichtBlockierend(s);
   }
-  return s;
 #endif
+  return s < 0 ? kKeinSocket : s;
 }
 
-// The zone of a link-local address: an interface's number or name.
-unsigned zone(const std::string& text) {
+void vorbereiten(Socket s, bool v6) {
+  const int an = 1;
+  // A port whose last connections are still in TIME_WAIT can be taken again.
+  ::setsockopt(fd(s), SOL_SOCKET, SO_REUSEADDR, &an, sizeof an);
+  // :: is every IPv6 network, not IPv4 as well.
+  if (v6) ::setsockopt(fd(s), IPPROTO_IPV6, IPV6_V6ONLY, &an, sizeof an);
+}
+
+bool binden(Socket s, const sockaddr* adresse, int laenge) {
+  return ::bind(fd(s), adresse, static_cast<socklen_t>(laenge)) == 0;
+}
+
+bool lauschen(Socket s, int warteschlange) { return ::listen(fd(s), warteschlange) == 0; }
+
+Socket annehmen(Socket lauscher) {
+#if defined(__linux__)
+  const int s = ::accept4(fd(lauscher), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+#else
+  const int s = ::accept(fd(lauscher), nullptr, nullptr);
+  if (s >= 0) ::fcntl(s, F_SETFD, FD_CLOEXEC);
+#endif
+  return s < 0 ? kKeinSocket : s;
+}
+
+unsigned long zone(const std::string& text) {
   if (text.empty()) return 0;
-  unsigned nummer = 0;
+  unsigned long nummer = 0;
   for (const char c : text) {
     if (c < '0' || c > '9' || nummer > 100000000) return ::if_nametoindex(text.c_str());
-    nummer = nummer * 10 + static_cast<unsigned>(c - '0');
+    nummer = nummer * 10 + static_cast<unsigned long>(c - '0');
   }
   return nummer;
 }
@@ -85,70 +110,13 @@ NetzGrund bindGrund(int fehler) {
   }
 }
 
-}  // namespace
+bool portBelauscht(int fehler) { return fehler == EADDRINUSE; }
 
-Socket netzLauschen(const Lauschadresse& ziel, NetzGrund& grund) {
-  const std::optional<IpAdresse> ip = ipAdresse(ziel.adresse);
-  if (!ip) {
-    grund = NetzGrund::unbekannt;
-    return kKeinSocket;
-  }
-  sockaddr_in v4{};
-  sockaddr_in6 v6{};
-  if (ip->v6) {
-    v6.sin6_family = AF_INET6;
-    v6.sin6_port = htons(ziel.port);
-    std::memcpy(&v6.sin6_addr, ip->bytes.data(), 16);
-    v6.sin6_scope_id = zone(ip->zone);
-  } else {
-    v4.sin_family = AF_INET;
-    v4.sin_port = htons(ziel.port);
-    std::memcpy(&v4.sin_addr, ip->bytes.data(), 4);
-  }
-  const int s = neuerSocket(ip->v6 ? AF_INET6 : AF_INET);
-  if (s < 0) {
-    grund = socketGrund(errno);
-    return kKeinSocket;
-  }
-  const int an = 1;
-  // A port whose last connections are still in TIME_WAIT can be taken again.
-  ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &an, sizeof an);
-  // :: is every IPv6 network, not IPv4 as well.
-  if (ip->v6) ::setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &an, sizeof an);
-  const int gebunden = ip->v6 ? ::bind(s, reinterpret_cast<const sockaddr*>(&v6), sizeof v6)
-                              : ::bind(s, reinterpret_cast<const sockaddr*>(&v4), sizeof v4);
-  if (gebunden != 0) {
-    grund = bindGrund(errno);
-    ::close(s);
-    return kKeinSocket;
-  }
-  if (::listen(s, kWarteschlange) != 0) {
-    grund = errno == EADDRINUSE ? NetzGrund::portBelauscht : NetzGrund::unbekannt;
-    ::close(s);
-    return kKeinSocket;
-  }
-  return s;
+bool erschoepft(int fehler) {
+  return fehler == EMFILE || fehler == ENFILE || fehler == ENOBUFS || fehler == ENOMEM;
 }
 
-Socket netzAnnehmen(Socket lauscher, bool& erschoepft) {
-  erschoepft = false;
-#if defined(__linux__)
-  const int s = ::accept4(fd(lauscher), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-#else
-  const int s = ::accept(fd(lauscher), nullptr, nullptr);
-  if (s >= 0) {
-    ::fcntl(s, F_SETFD, FD_CLOEXEC);
-    nichtBlockierend(s);
-  }
-#endif
-  if (s < 0) {
-    erschoepft = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
-    return kKeinSocket;
-  }
-  const int an = 1;
-  ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &an, sizeof an);
-  return s;
-}
+}  // namespace netzSystem
 
 void netzEinrichten(Socket s) {
   nichtBlockierend(fd(s));

@@ -8,23 +8,17 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSpinBox;
+class SteuerportWahl;
 
 // "Steuerport (rigctld)": the control port on or off, its address (this
 // computer only, or every network with a warning) and port, and a line that
-// says what the port is doing now.
+// says what the port is doing now. It lays out the choice of wahl and
+// passes the operator's changes on to it.
 class SteuerportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr quint16 kVorgabePort = 4532;
-
-  // adresse: as stored or given; one that is neither loopback nor every
-  // network is offered as a third choice, as it is.
-  SteuerportDialog(bool an, const QString& adresse, quint16 port, QWidget* parent = nullptr);
-
-  bool an() const;
-  QString adresse() const;
-  quint16 port() const;
+  explicit SteuerportDialog(SteuerportWahl& wahl, QWidget* parent = nullptr);
 
   // The line on what the port is doing; the caller keeps it current.
   void zustandZeigen(const QString& text);
@@ -37,4 +31,6 @@ class SteuerportDialog : public QDialog {
 
  private:
   void freigeben();
+
+  SteuerportWahl& wahl_;
 };

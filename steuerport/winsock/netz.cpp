@@ -1,27 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control port's sockets on Winsock 2.
-#include "steuerport/netz.h"
-
-#include <winsock2.h>
-#include <ws2tcpip.h>
-
-#include <cstring>
+#include "steuerport/netz_system.h"
 
 namespace {
 
-// Connections the system completes before the server takes them; Qt's number.
-constexpr int kWarteschlange = 50;
-
 SOCKET handle(Socket s) { return static_cast<SOCKET>(s); }
-
-// Winsock is started once, before the first socket, and stays so.
-bool gestartet() {
-  static const bool ok = [] {
-    WSADATA daten;
-    return ::WSAStartup(MAKEWORD(2, 2), &daten) == 0;
-  }();
-  return ok;
-}
 
 bool spaeter(int fehler) {
   return fehler == WSAEWOULDBLOCK || fehler == WSAEINTR || fehler == WSAEINPROGRESS;
@@ -32,7 +15,55 @@ void nichtBlockierend(SOCKET s) {
   ::ioctlsocket(s, FIONBIO, &an);
 }
 
-// The zone of a link-local address: an interface's number.
+}  // namespace
+
+namespace netzSystem {
+
+int fehler() { return ::WSAGetLastError(); }
+
+// Winsock is started once, before the first socket, and stays so.
+bool bereit() {
+  static const bool ok = [] {
+    WSADATA daten;
+    return ::WSAStartup(MAKEWORD(2, 2), &daten) == 0;
+  }();
+  return ok;
+}
+
+Socket neu(int familie) {
+  // Not inherited by the programs this one starts.
+  const SOCKET s = ::WSASocketW(familie, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
+                                WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
+  if (s == INVALID_SOCKET) return kKeinSocket;
+  nichtBlockierend(s);
+  return static_cast<Socket>(s);
+}
+
+void vorbereiten(Socket s, bool v6) {
+  const BOOL an = TRUE;
+  // No other program can take the port while this one listens on it.
+  ::setsockopt(handle(s), SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&an),
+               sizeof an);
+  // :: is every IPv6 network, not IPv4 as well.
+  if (v6) {
+    const DWORD nurV6 = 1;
+    ::setsockopt(handle(s), IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char*>(&nurV6),
+                 sizeof nurV6);
+  }
+}
+
+bool binden(Socket s, const sockaddr* adresse, int laenge) {
+  return ::bind(handle(s), adresse, laenge) == 0;
+}
+
+bool lauschen(Socket s, int warteschlange) { return ::listen(handle(s), warteschlange) == 0; }
+
+Socket annehmen(Socket lauscher) {
+  const SOCKET s = ::accept(handle(lauscher), nullptr, nullptr);
+  return s == INVALID_SOCKET ? kKeinSocket : static_cast<Socket>(s);
+}
+
+// An interface's number; Windows names no interface otherwise.
 unsigned long zone(const std::string& text) {
   unsigned long nummer = 0;
   for (const char c : text) {
@@ -72,69 +103,11 @@ NetzGrund bindGrund(int fehler) {
   }
 }
 
-}  // namespace
+bool portBelauscht(int fehler) { return fehler == WSAEADDRINUSE; }
 
-Socket netzLauschen(const Lauschadresse& ziel, NetzGrund& grund) {
-  const std::optional<IpAdresse> ip = ipAdresse(ziel.adresse);
-  if (!ip || !gestartet()) {
-    grund = NetzGrund::unbekannt;
-    return kKeinSocket;
-  }
-  sockaddr_in v4{};
-  sockaddr_in6 v6{};
-  if (ip->v6) {
-    v6.sin6_family = AF_INET6;
-    v6.sin6_port = htons(ziel.port);
-    std::memcpy(&v6.sin6_addr, ip->bytes.data(), 16);
-    v6.sin6_scope_id = zone(ip->zone);
-  } else {
-    v4.sin_family = AF_INET;
-    v4.sin_port = htons(ziel.port);
-    std::memcpy(&v4.sin_addr, ip->bytes.data(), 4);
-  }
-  // Not inherited by the programs this one starts.
-  const SOCKET s = ::WSASocketW(ip->v6 ? AF_INET6 : AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
-                                WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
-  if (s == INVALID_SOCKET) {
-    grund = socketGrund(::WSAGetLastError());
-    return kKeinSocket;
-  }
-  const BOOL an = TRUE;
-  const char* wert = reinterpret_cast<const char*>(&an);
-  // No other program can take the port while this one listens on it.
-  ::setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, wert, sizeof an);
-  // :: is every IPv6 network, not IPv4 as well.
-  if (ip->v6) {
-    const DWORD nurV6 = 1;
-    ::setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char*>(&nurV6), sizeof nurV6);
-  }
-  const int gebunden = ip->v6 ? ::bind(s, reinterpret_cast<const sockaddr*>(&v6), sizeof v6)
-                              : ::bind(s, reinterpret_cast<const sockaddr*>(&v4), sizeof v4);
-  if (gebunden != 0) {
-    grund = bindGrund(::WSAGetLastError());
-    ::closesocket(s);
-    return kKeinSocket;
-  }
-  if (::listen(s, kWarteschlange) != 0) {
-    grund = ::WSAGetLastError() == WSAEADDRINUSE ? NetzGrund::portBelauscht : NetzGrund::unbekannt;
-    ::closesocket(s);
-    return kKeinSocket;
-  }
-  nichtBlockierend(s);
-  return static_cast<Socket>(s);
-}
+bool erschoepft(int fehler) { return fehler == WSAEMFILE || fehler == WSAENOBUFS; }
 
-Socket netzAnnehmen(Socket lauscher, bool& erschoepft) {
-  erschoepft = false;
-  const SOCKET s = ::accept(handle(lauscher), nullptr, nullptr);
-  if (s == INVALID_SOCKET) {
-    const int fehler = ::WSAGetLastError();
-    erschoepft = fehler == WSAEMFILE || fehler == WSAENOBUFS;
-    return kKeinSocket;
-  }
-  netzEinrichten(static_cast<Socket>(s));
-  return static_cast<Socket>(s);
-}
+}  // namespace netzSystem
 
 void netzEinrichten(Socket s) {
   nichtBlockierend(handle(s));

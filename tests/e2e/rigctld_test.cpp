@@ -3,44 +3,23 @@
 // Hamlib's own clients and plain sockets against vfo --rigctld, the tuning
 // messages read from the pty that stands in for COM2.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "hamlib_kunden.h"
 #include "programm_test.h"
 #include "tcp_kunde.h"
-#include "tuning/abstimmwort.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
-
-// First start without vfo.cfg: 30 m, the IF of 9 MHz added, clock 100 MHz,
-// limit 35 MHz; so the dial can be tuned from 0 to 26000000 Hz.
-Bytes nachrichtFuer(std::int32_t skala) {
-  const auto n = abstimmnachricht(abstimmwort(vfoFrequenz(skala, true, true, 9000000), 100000000));
-  return Bytes(n.begin(), n.end());
-}
-
-// Standard output of a shell line, and its exit status.
-std::pair<std::string, int> ausgabe(const std::string& zeile) {
-  std::string text;
-  FILE* rohr = popen(zeile.c_str(), "r");
-  char puffer[512];
-  size_t n;
-  while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
-  const int status = pclose(rohr);
-  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 class Fernsteuerung : public ProgrammTest {
  protected:
@@ -54,10 +33,7 @@ class Fernsteuerung : public ProgrammTest {
     ASSERT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
     ASSERT_TRUE(lauschtBinnen(port));
   }
-  std::string rigctl(const std::string& befehle) {
-    return ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " " + befehle + " 2>&1")
-        .first;
-  }
+  std::string rigctl(const std::string& befehle) { return ::rigctl(port, befehle); }
   bool fehlerfenster() { return x.fenster(vfo->pid(), "Fehler", 300ms) != 0; }
 
   int port = 0;
@@ -73,15 +49,7 @@ TEST_F(Fernsteuerung, HamlibClientsTuneAndReadTheDial) {
   EXPECT_EQ(rigctl("M PKTFM 12000 m"), "FM-D\n12000\n");  // Hamlib 4.5 names PKTFM so
 
   // python3-hamlib, as scripts and loggers use it.
-  const auto [text, status] = ausgabe(
-      "/usr/bin/python3 -c 'import Hamlib\n"
-      "Hamlib.rig_set_debug(Hamlib.RIG_DEBUG_NONE)\n"
-      "r = Hamlib.Rig(2)\n"
-      "r.set_conf(\"rig_pathname\", \"127.0.0.1:" + std::to_string(port) + "\")\n"
-      "r.open()\n"
-      "r.set_freq(Hamlib.RIG_VFO_CURR, 7074000)\n"
-      "print(int(r.get_freq()), r.error_status)\n"
-      "r.close()'");
+  const auto [text, status] = pythonHamlib(port, 7074000);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(text, "7074000 0\n");
   EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(7074000));
@@ -93,17 +61,9 @@ TEST_F(Fernsteuerung, RefusedCommandsSendNothingAndOpenNoBox) {
   starten();
   TcpKunde kunde(port);
   ASSERT_TRUE(kunde.verbunden());
-  const std::pair<const char*, const char*> faelle[] = {
-      {"F 26000001", "RPRT -1\n"},  // VFO frequency one hertz over the limit
-      {"F -1", "RPRT -1\n"},
-      {"F abc", "RPRT -1\n"},
-      {"F 4294967296", "RPRT -1\n"},
-      {"S 1 VFOB", "RPRT -11\n"},
-      {"T 1", "RPRT -11\n"},
-      {"I 14074000", "RPRT -11\n"},
-      {"X USB 2400", "RPRT -11\n"},
-  };
-  for (const auto& [zeile, antwort] : faelle) EXPECT_EQ(kunde.frage(zeile), antwort) << zeile;
+  for (const auto& [zeile, antwort] : abgelehnteZeilen()) {
+    EXPECT_EQ(kunde.frage(zeile), antwort) << zeile;
+  }
   EXPECT_EQ(kunde.frage("f"), "10100000\n");
   EXPECT_TRUE(ports[1].alles().empty());
   EXPECT_FALSE(fehlerfenster());
@@ -111,8 +71,8 @@ TEST_F(Fernsteuerung, RefusedCommandsSendNothingAndOpenNoBox) {
   EXPECT_NE(rigctl("F 30000000").find("Invalid parameter"), std::string::npos);
   EXPECT_TRUE(ports[1].alles().empty());
   // The edge itself is tuned.
-  EXPECT_EQ(kunde.frage("F 26000000"), "RPRT 0\n");
-  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(26000000));
+  EXPECT_EQ(kunde.frage("F " + std::to_string(kObereGrenze)), "RPRT 0\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(kObereGrenze));
 }
 
 // A client that floods one endless line loses its connection; another keeps

@@ -125,6 +125,15 @@ void XAnzeige::taste(Window w, const std::string& keysym, bool alt) {
   XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
   XSync(dpy_, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  druecken(keysym, alt);
+}
+
+void XAnzeige::taste(const std::string& keysym) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  druecken(keysym, false);
+}
+
+void XAnzeige::druecken(const std::string& keysym, bool alt) {
   const KeyCode altTaste = XKeysymToKeycode(dpy_, XK_Alt_L);
   const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
   if (code == 0) throw std::runtime_error("no key for " + keysym);
@@ -139,6 +148,21 @@ void XAnzeige::tippen(Window w, const std::string& text) {
   for (const char c : text) taste(w, c == '.' ? "period" : std::string(1, c));
 }
 
+void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl,
+                      std::chrono::microseconds abstand) {
+  taste(w, keysym);
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+  auto naechste = std::chrono::steady_clock::now();
+  for (int i = 1; i < anzahl; ++i) {
+    naechste += abstand;
+    std::this_thread::sleep_until(naechste);
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XFlush(dpy_);
+  }
+  XSync(dpy_, False);
+}
+
 void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
   taste(w, keysym);
   const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
@@ -149,13 +173,25 @@ void XAnzeige::tasten(Window w, const std::string& keysym, int anzahl) {
   XSync(dpy_, False);
 }
 
-void XAnzeige::rad(Window w, int x, int y, int rasten) {
+void XAnzeige::druecken(const std::string& keysym) {
+  const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+  if (code == 0) throw std::runtime_error("no key for " + keysym);
+  XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  XFlush(dpy_);
+}
+
+void XAnzeige::zeigen(Window w, int x, int y) {
   int wurzelX = 0, wurzelY = 0;
   Window kind;
   XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), x, y, &wurzelX, &wurzelY, &kind);
   XTestFakeMotionEvent(dpy_, -1, wurzelX, wurzelY, CurrentTime);
   XSync(dpy_, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the pointer arrives first
+}
+
+void XAnzeige::rad(Window w, int x, int y, int rasten) {
+  zeigen(w, x, y);
   const unsigned int knopf = rasten > 0 ? 4 : 5;
   for (int i = 0; i < std::abs(rasten); ++i) {
     XTestFakeButtonEvent(dpy_, knopf, True, CurrentTime);
@@ -174,4 +210,23 @@ void XAnzeige::schliessen(Window w) {
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(dpy_, w, False, NoEventMask, &e);
   XSync(dpy_, False);
+}
+
+Bild XAnzeige::bild(Window w) {
+  XWindowAttributes attr;
+  Bild b;
+  if (!XGetWindowAttributes(dpy_, w, &attr)) return b;
+  XImage* bild = XGetImage(dpy_, w, 0, 0, static_cast<unsigned>(attr.width),
+                           static_cast<unsigned>(attr.height), AllPlanes, ZPixmap);
+  if (bild == nullptr) return b;
+  b.breite = attr.width;
+  b.hoehe = attr.height;
+  b.punkte.reserve(static_cast<std::size_t>(b.breite) * static_cast<std::size_t>(b.hoehe));
+  for (int y = 0; y < b.hoehe; ++y) {
+    for (int x = 0; x < b.breite; ++x) {
+      b.punkte.push_back(static_cast<std::uint32_t>(XGetPixel(bild, x, y)) & 0xFFFFFFu);
+    }
+  }
+  XDestroyImage(bild);
+  return b;
 }

@@ -40,6 +40,7 @@ class Pty {
   }
 
   const std::string& pfad() const { return pfad_; }
+  int master() const { return master_; }
   // The test's own descriptor of the slave, opened before the program's.
   int slave() const { return slave_; }
 
@@ -65,6 +66,17 @@ class Pty {
       bytes.insert(bytes.end(), puffer, puffer + r);
     }
     return bytes;
+  }
+
+  // Fills the pty from the test's own side until it takes no more, as a
+  // port nobody reads; returns how many bytes that took.
+  std::size_t fuellen() const {
+    const int fd = ::open(pfad_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    std::size_t anzahl = 0;
+    const std::array<std::uint8_t, 512> fuellung{};
+    for (ssize_t n; (n = ::write(fd, fuellung.data(), fuellung.size())) > 0;) anzahl += static_cast<std::size_t>(n);
+    ::close(fd);
+    return anzahl;
   }
 
   // True when the next byte at the master is one the test itself writes to

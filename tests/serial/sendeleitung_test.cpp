@@ -15,28 +15,14 @@
 #include <mutex>
 
 #include "pty.h"
+#include "tests/gemeinsam/sendefaelle.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
 
-// Message number n: its number in the word bytes, then 'P'.
-Bytes nachricht(std::uint32_t n) {
-  return {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-          static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24), 0x50};
-}
-
-// The numbers of the messages in what arrived; fails on a cut or mixed one.
-std::vector<std::uint32_t> nummern(const Bytes& bytes) {
-  std::vector<std::uint32_t> liste;
-  EXPECT_EQ(bytes.size() % kNachrichtLaenge, 0u);
-  for (std::size_t i = 0; i + kNachrichtLaenge <= bytes.size(); i += kNachrichtLaenge) {
-    EXPECT_EQ(bytes[i + 4], 0x50) << "at byte " << i;
-    liste.push_back(static_cast<std::uint32_t>(bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 |
-                                               bytes[i + 3] << 24));
-  }
-  return liste;
-}
+Bytes nachricht(std::uint32_t n) { return nummernNachricht(n); }
 
 // COM2 is a pty behind a /dev/serial/by-id-style link in a scratch folder,
 // so the adapter can be pulled (master closed) and plugged back (a new pty
@@ -79,12 +65,7 @@ class SendeleitungTest : public ::testing::Test {
     pty.reset();
   }
 
-  void senden(std::uint32_t n) {
-    const Bytes m = nachricht(n);
-    Nachricht ganz;
-    std::copy(m.begin(), m.end(), ganz.begin());
-    leitung->senden(ganz);
-  }
+  void senden(std::uint32_t n) { leitung->senden(alsNachricht(n)); }
 
   // Waits until the line has reported its n-th change.
   bool aenderung(int n, std::chrono::milliseconds frist = std::chrono::seconds(10)) {
@@ -96,16 +77,7 @@ class SendeleitungTest : public ::testing::Test {
     return aenderungen_;
   }
 
-  // Fills the pty from the test's own side until it takes no more; returns
-  // how many bytes that took.
-  std::size_t fuellen() {
-    const int fd = ::open(pty->pfad().c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    std::size_t anzahl = 0;
-    const std::array<std::uint8_t, 512> fuellung{};
-    for (ssize_t n; (n = ::write(fd, fuellung.data(), fuellung.size())) > 0;) anzahl += n;
-    ::close(fd);
-    return anzahl;
-  }
+  std::size_t fuellen() { return pty->fuellen(); }
 
   std::unique_ptr<Pty> pty;
   std::unique_ptr<Sendeleitung> leitung = std::make_unique<Sendeleitung>();
@@ -119,52 +91,24 @@ class SendeleitungTest : public ::testing::Test {
   int aenderungen_ = 0;
 };
 
-TEST_F(SendeleitungTest, MessageOnAFreeLineGoesOutWhole) {
+// The cases the Windows sender is checked on too (tests/wine/port_test.cpp).
+class Sendefaelle : public SendeleitungTest, public ::testing::WithParamInterface<Sendefall> {};
+
+TEST_P(Sendefaelle, AsOnWindows) {
+  const Sendefall& f = GetParam();
   leitung->einrichten(1, 9600);
   ASSERT_EQ(leitung->zustand().grund, PortGrund::offen);
-  senden(7);
-  EXPECT_EQ(pty->lesen(5), nachricht(7));
+  const std::size_t voll = f.vollerPort ? fuellen() : 0;
+  ::alarm(30);
+  for (std::uint32_t n = 1; n <= f.anzahl; ++n) senden(n);
+  ::alarm(0);
+  EXPECT_EQ(pty->lesen(voll).size(), voll);
+  sendefallPruefen(f, pty->lesen(f.anzahl * kNachrichtLaenge, 500ms));
   EXPECT_TRUE(pty->nichtsAngekommen());
 }
 
-// Commands far faster than 9600 bit/s carry: the first goes out at once, the
-// ones the line could not take yet are replaced by newer ones, the last one
-// arrives, and no message is cut or mixed.
-TEST_F(SendeleitungTest, FasterThanTheLineTheNewestMessageWins) {
-  leitung->einrichten(1, 9600);
-  for (std::uint32_t n = 1; n <= 200; ++n) senden(n);
-  const auto angekommen = nummern(pty->lesen(200 * kNachrichtLaenge, std::chrono::milliseconds(500)));
-  ASSERT_GE(angekommen.size(), 2u);
-  EXPECT_EQ(angekommen.front(), 1u);
-  EXPECT_EQ(angekommen.back(), 200u);
-  EXPECT_LT(angekommen.size(), 20u);
-  EXPECT_TRUE(std::is_sorted(angekommen.begin(), angekommen.end()));
-}
-
-// A pty nobody reads takes no more bytes: the caller never waits, and once
-// the reader comes the newest message follows the old bytes whole.
-TEST_F(SendeleitungTest, PortThatTakesNothingNeverBlocksTheCaller) {
-  leitung->einrichten(1, 9600);
-  const std::size_t voll = fuellen();
-  ::alarm(30);
-  for (std::uint32_t n = 1; n <= 1000; ++n) senden(n);
-  ::alarm(0);
-  EXPECT_EQ(pty->lesen(voll).size(), voll);
-  const auto angekommen = nummern(pty->lesen(1000 * kNachrichtLaenge, std::chrono::milliseconds(500)));
-  ASSERT_FALSE(angekommen.empty());
-  EXPECT_EQ(angekommen.back(), 1000u);
-  EXPECT_LT(angekommen.size(), 10u);
-}
-
-// A single message that the full port would not take goes out as soon as
-// there is room, with nothing else written after it.
-TEST_F(SendeleitungTest, MessageRefusedByAFullPortFollowsOnceThereIsRoom) {
-  leitung->einrichten(1, 9600);
-  const std::size_t voll = fuellen();
-  senden(9);
-  EXPECT_EQ(pty->lesen(voll).size(), voll);
-  EXPECT_EQ(pty->lesen(5), nachricht(9));
-}
+INSTANTIATE_TEST_SUITE_P(Faelle, Sendefaelle, ::testing::ValuesIn(kSendefaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With the port open and nothing to send, the sender's thread sleeps: no
 // periodic wake-up.

@@ -15,14 +15,13 @@
 #include <QTest>
 
 #include "../steuerport/testnetz.h"
-#include "app/fenster_geraet.h"
-#include "app/kommandozeile.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
 #include "settings/vorlieben.h"
+#include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/qt/steuerport_dialog.h"
 #include "steuerport/steuerport.h"
@@ -149,34 +148,6 @@ TEST_F(ExtrasTest, ControlPortOnATakenPortSaysWhyAndTheChoiceIsKept) {
                 .arg(belegt.port()));
   EXPECT_EQ(conf().value("Steuerport/an").toBool(), true);
   EXPECT_TRUE(port.bytes.empty());
-}
-
-// A stored address and port start it as --rigctld would; --rigctld wins.
-TEST_F(ExtrasTest, StartUpTakesTheOptionOverTheStoredChoice) {
-  const int gespeichert = freierPort();
-  Vorlieben v;
-  v.steuerport = true;
-  v.port = std::to_string(gespeichert);
-  ASSERT_TRUE(vorliebenSpeichern(v).leer());
-  steuerportStarten(steuerport, Aufruf{}, vorliebenLesen());
-  EXPECT_TRUE(erreichbar(gespeichert));
-
-  Aufruf mitOption;
-  const int option = freierPort();
-  mitOption.rigctld = std::to_string(option);
-  Steuerport zweiter(geraet, ereignisse);
-  steuerportStarten(zweiter, mitOption, vorliebenLesen());
-  EXPECT_TRUE(erreichbar(option));
-
-  for (const char* schlecht : {"99999", "abc", "0"}) {
-    v.port = schlecht;
-    Steuerport dritter(geraet, ereignisse);
-    steuerportStarten(dritter, Aufruf{}, v);
-    EXPECT_FALSE(dritter.lauscht()) << schlecht;
-    EXPECT_EQ(zustand(dritter),
-              QStringLiteral("Kann nicht auf 127.0.0.1:%1 lauschen: keine gültige Adresse.")
-                  .arg(schlecht));
-  }
 }
 
 TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {

@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "../steuerport/testnetz.h"
-#include "app/fenster_geraet.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
+#include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/server.h"
 #include "tuning/abstimmwort.h"
@@ -101,9 +101,10 @@ TEST_F(FernsteuerungTest, RefusedFrequencyOpensNoBox) {
   EXPECT_TRUE(port.bytes.empty());
 }
 
-// The window's loop as the server's: answers that wait for a slow reader go
-// out when Qt reports the socket writable, a half-closed client gets them
-// all, and a connection that is done is closed and forgotten.
+// The window's loop as the server's: what the core's tests check on
+// Warteschleife (tests/steuerport) runs here through Qt's notifiers. Answers
+// beyond what the sockets hold go out when Qt reports the socket writable,
+// and a connection that is done is closed and forgotten.
 class QtEreignisquelleTest : public ::testing::Test {
  protected:
   QtEreignisquelleTest() {
@@ -112,46 +113,35 @@ class QtEreignisquelleTest : public ::testing::Test {
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
   }
 
-  TestSocket kunde(int puffer = 0) {
-    Verbindungspaar paar = verbindungspaar(puffer);
-    server->annehmen(paar.server);
-    return std::move(paar.kunde);
-  }
-
   TestGeraet geraet;
   QtEreignisquelle ereignisse;
   std::unique_ptr<RigctlServer> server;
 };
 
-TEST_F(QtEreignisquelleTest, SlowReaderAndHalfClosedClientGetEveryAnswer) {
-  const TestSocket langsam = kunde(4096), halb = kunde();
-  constexpr int kPaare = 20000;
-  std::string befehle, erwartet;
-  for (int i = 0; i < kPaare; ++i) {
-    befehle += "F " + std::to_string(1000000 + i) + "\nf\n";
-    erwartet += "RPRT 0\n" + std::to_string(1000000 + i) + "\n";
-  }
+TEST_F(QtEreignisquelleTest, ReadingWaitingWritesAndClosingRunThroughQt) {
+  Verbindungspaar paar = verbindungspaar(4096);
+  server->annehmen(paar.server);
+  const TestSocket kunde = std::move(paar.kunde);
+  // About 90 KB of answers: far more than the two small buffers hold.
+  std::string befehle;
+  for (int i = 0; i < 10000; ++i) befehle += "f\n";
   befehle += "q\n";
-  erwartet += "RPRT 0\n";
   std::atomic<bool> fertig{false};
-  std::string erhalten, halbErhalten;
-  bool ende = false, halbEnde = false;
+  std::string erhalten;
+  bool ende = false;
   std::thread client([&] {
-    langsam.senden(befehle);
-    std::this_thread::sleep_for(300ms);
-    erhalten = langsam.bisEnde(20s, &ende);
-    halb.senden("f\n");
-    halb.sendenBeenden();
-    halbErhalten = halb.bisEnde(10s, &halbEnde);
+    kunde.senden(befehle);
+    erhalten = kunde.bisEnde(20s, &ende);
     fertig = true;
   });
   EXPECT_TRUE(QTest::qWaitFor([&] { return fertig.load(); }, 30000));
   client.join();
   EXPECT_TRUE(ende);
+  std::string erwartet;
+  for (int i = 0; i < 10000; ++i) erwartet += std::to_string(geraet.hz) + "\n";
+  erwartet += "RPRT 0\n";
   EXPECT_EQ(erhalten.size(), erwartet.size());
   EXPECT_TRUE(erhalten == erwartet);
-  EXPECT_TRUE(halbEnde);
-  EXPECT_EQ(halbErhalten, std::to_string(1000000 + kPaare - 1) + "\n");
   EXPECT_TRUE(QTest::qWaitFor([&] { return server->verbindungen() == 0; }, 2000));
 }
 

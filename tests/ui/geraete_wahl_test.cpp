@@ -20,7 +20,7 @@ namespace {
 
 // What Qt Serial Port might find: a USB adapter with a stable name, and a
 // motherboard port without one.
-const QList<GeraetEintrag> kGefunden{
+const std::vector<GeraetEintrag> kGefunden{
     {"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
      "FT232R USB UART", "FTDI", "A50285BI"},
     {"/dev/ttyS0", "", "", "", ""},
@@ -39,7 +39,7 @@ TEST(GeraeteWahl, ListsWhatWasFoundAndOffersTheStableName) {
   EXPECT_EQ(wahl.pfad(), "/dev/ttyS1");
 
   wahl.Liste->setCurrentRow(0);
-  EXPECT_EQ(wahl.pfad(), kGefunden[0].kennung);
+  EXPECT_EQ(wahl.pfad().toStdString(), kGefunden[0].kennung);
   wahl.Liste->setCurrentRow(1);
   EXPECT_EQ(wahl.pfad(), "/dev/ttyS0");
 

@@ -17,7 +17,7 @@
 #include "settings/cfg_schreiben.h"
 #include "settings/cfg_tabelle.h"
 #include "settings/ea_fehler.h"
-#include "testordner.h"
+#include "tests/settings/testordner.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "tuning/tabellen.h"
 #include "tuning/vorgaben.h"

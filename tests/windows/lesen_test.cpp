@@ -10,7 +10,7 @@
 #include <string>
 
 #include "settings/text_datei.h"
-#include "testordner.h"
+#include "tests/settings/testordner.h"
 
 namespace fs = std::filesystem;
 

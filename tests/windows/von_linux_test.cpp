@@ -9,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -25,8 +30,11 @@
 #include "serial/serial_port.h"
 #include "settings/cfg_schreiben.h"
 #include "settings/ea_fehler.h"
-#include "testordner.h"
+#include "tests/settings/testordner.h"
+#include "serial/geraete_liste.h"
+#include "serial/sendeleitung.h"
 #include "tests/gemeinsam/beispiel.h"
+#include "tests/gemeinsam/sendefaelle.h"
 #include "tuning/abstimmung.h"
 #include "tuning/tabellen.h"
 #include "tuning/vorgaben.h"
@@ -122,8 +130,74 @@ TEST(VonLinux, PortSetUpAndMessagesSent) {
     // Without a port nothing is reported either.
     EXPECT_NO_THROW(abstimmung.frequenzausgabe(skala)) << skala;
     if (skala > z.Endfrequenz) ++ueberGrenze;
+    // The line free again before the next one: a message that comes while
+    // the line still carries the one before waits and may be replaced.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(fenster.meldungen, ueberGrenze);
+}
+
+// The sender's cases (tests/gemeinsam/sendefaelle.h) on COM2: VFO_SENDEFALL
+// names the case, VFO_GESENDET a file made once every message is handed to
+// the sender, VFO_GELESEN one the test makes when it has read the port; the
+// sender is kept until then, so that its thread can finish the line.
+TEST(VonLinux, Sendefall) {
+  const Sendefall* f = sendefall(umgebung("VFO_SENDEFALL"));
+  ASSERT_NE(f, nullptr) << umgebung("VFO_SENDEFALL");
+  const std::string gesendet = umgebung("VFO_GESENDET"), gelesen = umgebung("VFO_GELESEN");
+  Sendeleitung leitung;
+  leitung.einrichten(1, 9600);
+  ASSERT_EQ(leitung.zustand().grund, PortGrund::offen);
+  const auto anfang = std::chrono::steady_clock::now();
+  for (std::uint32_t n = 1; n <= f->anzahl; ++n) leitung.senden(alsNachricht(n));
+  // The caller never waits for the line: far less than one message time each.
+  EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(f->anzahl + 200));
+  std::ofstream(gesendet) << "gesendet\n";
+  const auto schluss = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(gelesen) && std::chrono::steady_clock::now() < schluss) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(fs::exists(gelesen));
+}
+
+// COM1..COM256 in any case, also by the device namespace's name, and nothing
+// else: what geraetZuordnen takes and ports.ini keeps.
+TEST(PortNamen, AnyComPortAndNothingElse) {
+  EXPECT_EQ(geraetName("COM7"), "COM7");
+  EXPECT_EQ(geraetName(" com12 "), "COM12");
+  EXPECT_EQ(geraetName("\\\\.\\COM10"), "COM10");
+  EXPECT_EQ(geraetName("\\\\.\\com256"), "COM256");
+  for (const char* kein : {"", "  ", "COM", "COM0", "COM07", "COM257", "COM1x", "COM 7", "LPT1",
+                           "/dev/ttyUSB0", "\\\\.\\COM", "COM-1", "COM+7"}) {
+    EXPECT_EQ(geraetName(kein), std::nullopt) << kein;
+  }
+  const std::string vorher = geraetePfad(3);
+  EXPECT_FALSE(geraetZuordnen(3, "COM300"));
+  EXPECT_FALSE(geraetZuordnen(4, "COM7"));
+  EXPECT_EQ(geraetePfad(3), vorher);
+  EXPECT_FALSE(geraetZugeordnet(3));
+  ASSERT_TRUE(geraetZuordnen(3, "\\\\.\\com17"));
+  EXPECT_EQ(geraetePfad(3), "COM17");
+  EXPECT_TRUE(geraetZugeordnet(3));
+  ASSERT_TRUE(geraetZuordnen(3, "COM4"));
+}
+
+// The ports Windows knows, one line each as the chooser shows them, between
+// two marks in the output; VFO_PORTS lists names that must be among them.
+TEST(VonLinux, PortListe) {
+  const std::vector<GeraetEintrag> liste = geraeteErkennen();
+  std::printf("<ports>\n");
+  for (const GeraetEintrag& g : liste) {
+    std::printf("%s\n", eintragText(g).c_str());
+    EXPECT_EQ(geraetName(g.pfad), g.pfad);
+  }
+  std::printf("</ports>\n");
+  std::istringstream namen(umgebung("VFO_PORTS"));
+  for (std::string name; namen >> name;) {
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(),
+                            [&](const GeraetEintrag& g) { return g.pfad == name; }))
+        << name;
+  }
 }
 
 // VFO_ORDNER is a folder on a disk with no room left, holding an older

@@ -13,7 +13,7 @@
 
 #include "settings/ini_datei.h"
 #include "settings/vorlieben.h"
-#include "testordner.h"
+#include "tests/settings/testordner.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ TEST(IniDateiWindows, FirstSaveMakesTheMissingFolders) {
   EXPECT_TRUE(datei.nichtGelesen().leer());
   datei.werte().setzen("sprache", "en");
   datei.speichern();
-  EXPECT_EQ(dateiInhalt(name), "[General]\nsprache=en\n");
+  EXPECT_EQ(dateiLesen(name), "[General]\nsprache=en\n");
   EXPECT_EQ(IniDatei(name).werte().wert("sprache"), "en");
 }
 
@@ -39,7 +39,7 @@ TEST(VorliebenWindows, KeptInTheRoamingAppDataFolder) {
 
   // Whatever a run of vfo.exe left there comes back afterwards.
   const std::optional<std::string> vorher =
-      fs::exists(datei) ? std::optional(dateiInhalt(datei)) : std::nullopt;
+      fs::exists(datei) ? std::optional(dateiLesen(datei)) : std::nullopt;
   Vorlieben v;
   v.sprache = "en";
   v.steuerport = true;

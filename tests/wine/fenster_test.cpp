@@ -9,27 +9,20 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../e2e/x_anzeige.h"
-#include "../serial/pty.h"
 #include "../settings/testordner.h"
+#include "fenster_unter_wine.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "wine_lauf.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
-
-const std::string kTitel = "VFO (QWIRP)    COM 2 /9600";
 
 // Tuning messages with the built-in defaults (100 MHz clock, IF 9 MHz added
 // on 30 m): the VFO frequency in the name.
-const Bytes k19100000 = {0x42, 0x60, 0xE5, 0x30, 0x50};
 const Bytes k19100100 = {0x09, 0x71, 0xE5, 0x30, 0x50};
 const Bytes k19200000 = {0x79, 0xE9, 0x26, 0x31, 0x50};
 const Bytes k16074000 = {0xB3, 0x41, 0x26, 0x29, 0x50};
@@ -42,50 +35,6 @@ std::string gespeichert(const std::string& startfrequenz, int schritt) {
   text.replace(text.find("Schrittweite     =3"), 19, "Schrittweite     =" + std::to_string(schritt));
   return text;
 }
-
-class FensterUnterWine : public ::testing::Test {
- protected:
-  void SetUp() override { comVerweisen(2, com2_.pfad()); }
-
-  // Starts vfo.exe in the test folder and waits for its window, after the
-  // first tuning message has arrived (checked to be startNachricht).
-  void starten(const Bytes& startNachricht) {
-    const auto t0 = std::chrono::steady_clock::now();
-    vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
-                                          ordner_.pfad().string());
-    ASSERT_EQ(com2_.lesen(5, 60s), startNachricht);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - t0);
-    std::cout << "vfo.exe under Wine, start to first message at COM2: " << ms.count() << " ms\n";
-    fenster_ = anzeige_.fenster(vfo_->pid(), "VFO (QWIRP)", 30s);
-    ASSERT_NE(fenster_, 0u) << "no window";
-    EXPECT_EQ(anzeige_.titel(fenster_), kTitel);
-  }
-
-  // A top-level window of the program whose title is exactly titel.
-  Window box(const std::string& titel) {
-    const Window w = anzeige_.fenster(vfo_->pid(), titel, 15s);
-    return w != 0 && anzeige_.titel(w) == titel ? w : 0;
-  }
-
-  // Opens the frequency entry with F2 and types text, then Enter.
-  void frequenzEingeben(const std::string& text) {
-    anzeige_.taste(fenster_, "F2");
-    const Window dialog = box("Frequenz");
-    ASSERT_NE(dialog, 0u) << "no entry dialog";
-    for (char c : text) anzeige_.taste(dialog, std::string(1, c));
-    anzeige_.taste(dialog, "Return");
-  }
-
-  // The program's end within a few seconds, with its exit code.
-  void endetMitNull() { EXPECT_EQ(vfo_->ende(20s), 0); }
-
-  XAnzeige anzeige_{wineAnzeige()};
-  Testordner ordner_;
-  Pty com2_;
-  std::unique_ptr<WineProgramm> vfo_;
-  Window fenster_ = 0;
-};
 
 TEST_F(FensterUnterWine, KeysAndEntriesTuneAndQuitSaves) {
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));

@@ -14,7 +14,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +26,7 @@
 
 #include "../serial/pty.h"
 #include "../settings/testordner.h"
+#include "tests/gemeinsam/sendefaelle.h"
 #include "wine_lauf.h"
 
 namespace {
@@ -137,5 +142,53 @@ INSTANTIATE_TEST_SUITE_P(
                       Portfall{"NoPortChosen", -1, 0, false, "keiner", B0},
                       Portfall{"OpenFails", 1, 0, true, "fehler", B0}),
     [](const auto& info) { return info.param.name; });
+
+// The port list: Wine has no devices of SetupAPI's Ports class, but fills
+// HARDWARE\DEVICEMAP\SERIALCOMM with the ports of its registry (COM1..COM4
+// of the prefix) and those it finds on this machine.
+TEST(WinePortListe, NamesThePrefixsPorts) {
+  const std::string test = "VonLinux.PortListe";
+  const WineLauf lauf = windowsTestsLaufen(test, {"VFO_PORTS=COM1 COM2 COM3 COM4"});
+  EXPECT_TRUE(bestanden(lauf, test)) << "exit " << lauf.status << "\n" << lauf.ausgabe;
+}
+
+// The sender's cases that the Linux sender is checked on
+// (tests/gemeinsam/sendefaelle.h), with COM2 a pty of this process: the
+// Windows test program sends, this side reads and checks.
+class WineSender : public ::testing::TestWithParam<Sendefall> {};
+
+TEST_P(WineSender, AsOnLinux) {
+  namespace fs = std::filesystem;
+  using namespace std::chrono_literals;
+  const Sendefall& f = GetParam();
+  const std::string test = "VonLinux.Sendefall";
+  Testordner ordner;
+  Pty com2;
+  comVerweisen(2, com2.pfad());
+  const std::size_t voll = f.vollerPort ? com2.fuellen() : 0;
+  const fs::path gesendet = ordner.pfad() / "gesendet", gelesen = ordner.pfad() / "gelesen";
+  WineProgramm programm({VFO_WINDOWS_TESTPROGRAMM, "--gtest_filter=" + test},
+                        fs::current_path().string(),
+                        {"VFO_SENDEFALL=" + std::string(f.name),
+                         "VFO_GESENDET=" + windowsPfad(gesendet.string()),
+                         "VFO_GELESEN=" + windowsPfad(gelesen.string())});
+  const auto schluss = std::chrono::steady_clock::now() + 60s;
+  while (!fs::exists(gesendet) && !programm.ende(0ms) && std::chrono::steady_clock::now() < schluss) {
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(fs::exists(gesendet)) << programm.ausgabe();
+  EXPECT_EQ(com2.lesen(voll).size(), voll);
+  const Bytes angekommen = com2.lesen(f.anzahl * kNachrichtLaenge, 1000ms);
+  std::ofstream(gelesen) << "gelesen\n";
+  WineLauf lauf;
+  lauf.status = programm.ende(60s).value_or(-1);
+  lauf.ausgabe = programm.ausgabe();
+  ASSERT_TRUE(bestanden(lauf, test)) << "exit " << lauf.status << "\n" << lauf.ausgabe;
+  sendefallPruefen(f, angekommen);
+  EXPECT_TRUE(com2.nichtsAngekommen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WineSender, ::testing::ValuesIn(kSendefaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

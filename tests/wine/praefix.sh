@@ -47,13 +47,12 @@ anlegen)
   # Wine gives COM1, COM2... to the serial ports it finds on this machine
   # (/dev/ttyS0...) and rewrites those links at every start of its services.
   # Ports named in the registry come first and keep their links, so COM1..COM4
-  # and COM7 (a number beyond the first four) lead to links of our own, which
-  # the tests point at their pseudo-terminals.
+  # lead to links of our own, which the tests point at their pseudo-terminals.
   reg="$ordner/ports.reg"
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
     printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
-    for n in 1 2 3 4 7; do printf '"COM%s"="%s/ports/com%s"\r\n' "$n" "$ordner" "$n"; done
+    for n in 1 2 3 4; do printf '"COM%s"="%s/ports/com%s"\r\n' "$n" "$ordner" "$n"; done
   } >"$reg"
   "$wine" reg import "Z:$(printf '%s' "$reg" | tr / '\\')" </dev/null >>"$protokoll" 2>&1
   # The server writes the registry out when it ends.

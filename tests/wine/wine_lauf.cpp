@@ -153,6 +153,25 @@ void comVerweisen(int nummer, const std::string& pfad) {
   fs::remove(neu);
   fs::create_symlink(pfad, neu);
   fs::rename(neu, link);
+  if (nummer <= 4) return;
+  const fs::path dos = fs::path(kOrdner) / "praefix" / "dosdevices" / ("com" + std::to_string(nummer));
+  std::error_code fehler;
+  if (fs::read_symlink(dos, fehler) == link) return;
+  fs::remove(dos);
+  fs::create_symlink(link, dos);
+}
+
+void comEntfernen(int nummer) {
+  fs::remove(fs::path(kOrdner) / "ports" / ("com" + std::to_string(nummer)));
+}
+
+std::string appData() {
+  for (const auto& benutzer : fs::directory_iterator(laufwerkC() + "/users")) {
+    if (benutzer.path().filename() != "Public" && benutzer.is_directory() && !benutzer.is_symlink()) {
+      return (benutzer.path() / "AppData" / "Roaming").string();
+    }
+  }
+  throw std::runtime_error("no user in " + laufwerkC() + "/users");
 }
 
 std::string wineAnzeige() {

@@ -57,8 +57,15 @@ void alleBestanden(const WineLauf& lauf, int mehrAls);
 // True when the run ended well and GoogleTest reports the test as passed.
 bool bestanden(const WineLauf& lauf, const std::string& test);
 
-// Points the link behind COM<nummer> (1..4 or 7) at pfad.
+// Points the link behind COM<nummer> (1..256) at pfad: COM1..COM4 through
+// the prefix's registry (praefix.sh), any other through Wine's own link in
+// dosdevices, which this makes.
 void comVerweisen(int nummer, const std::string& pfad);
+// Takes the link behind COM<nummer> away: the port leads nowhere.
+void comEntfernen(int nummer);
+
+// The roaming AppData folder of the prefix's user as a Linux path: %APPDATA%.
+std::string appData();
 
 // The run's X display (":N"), where Wine's windows appear.
 std::string wineAnzeige();

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial/sendeleitung.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include "serial/posix/posix_port.h"
+#include "serial/kanal.h"
+
+// The sender's logic, the same on every platform: the port's writes and the
+// thread's wait are the platform's (Kanal).
 
 namespace {
 
@@ -26,19 +23,12 @@ constexpr auto kWiederversuch = std::chrono::milliseconds(250);
 // generator that acts on 'P' then finds the word complete when it arrives.
 constexpr std::size_t kWortLaenge = 4;
 
-bool offen(int fd) { return fd >= 0; }
-
-// Errors after which the port is as good as unplugged.
-bool weg(int fehler) { return fehler != EAGAIN && fehler != EWOULDBLOCK && fehler != EINTR; }
-
 }  // namespace
 
 struct Sendeleitung::Innen {
   // Everything below is guarded by m; the thread never holds it while it
   // waits.
-  PortHandleTyp handle = kKeinPort;
-  PortDcbTyp dcb{};
-  std::uint32_t geschrieben = 0;
+  Kanal kanal;
   mutable std::mutex m;
   Zustand zustand;
   std::int32_t baudrate = 0;
@@ -52,7 +42,6 @@ struct Sendeleitung::Innen {
   bool verloren = false;    // the port went away and is tried again
   PortGrund gemeldet = PortGrund::offen;  // as the last report said
   bool ende = false;
-  std::array<int, 2> weck{-1, -1};  // a pipe that ends the thread's wait
   std::thread faden;
 
   std::mutex rueckrufM;
@@ -60,15 +49,8 @@ struct Sendeleitung::Innen {
 
   bool laufendOffen() const { return laufendAb < kNachrichtLaenge; }
 
-  void wecken() const {
-    const char x = 0;
-    // A full pipe already wakes the thread.
-    [[maybe_unused]] const ssize_t n = ::write(weck[1], &x, 1);
-  }
-
   void schliessen(PortGrund grund) {
-    ::close(handle);
-    handle = kPortFehler;
+    kanal.schliessen();
     zustand.grund = grund;
     verloren = true;
     // A message cut off by the loss goes again whole with the port back.
@@ -82,12 +64,10 @@ struct Sendeleitung::Innen {
   bool abschicken() {
     while (laufendOffen()) {
       const std::size_t bis = laufendAb < kWortLaenge ? kWortLaenge : kNachrichtLaenge;
-      errno = 0;
-      portSchreiben(handle, laufend.data() + laufendAb, static_cast<std::uint32_t>(bis - laufendAb),
-                    geschrieben);
-      laufendAb += geschrieben;
+      bool weg = false;
+      laufendAb += kanal.schreiben(laufend.data() + laufendAb, bis - laufendAb, weg);
       if (laufendAb < bis) {
-        if (errno != 0 && weg(errno)) schliessen(PortGrund::antwortetNicht);
+        if (weg) schliessen(PortGrund::antwortetNicht);
         return false;
       }
     }
@@ -107,26 +87,26 @@ struct Sendeleitung::Innen {
   void fertig(const Nachricht& neu) {
     letzte = neu;
     letzteDa = true;
-    if (!offen(handle)) {
+    if (!kanal.offen()) {
       wartet = verloren;
       return;
     }
     if (!laufendOffen() && !wartet && Uhr::now() >= frei) {
       starten();
       // Not all taken, or lost: the thread takes over.
-      if (laufendOffen() || !offen(handle)) wecken();
+      if (laufendOffen() || !kanal.offen()) kanal.wecken();
       return;
     }
     if (!wartet) {
       wartet = true;
-      wecken();
+      kanal.wecken();
     }
   }
 
-  // What the thread does after each wait.
-  void weiter(short ereignisse) {
-    if (offen(handle)) {
-      if (ereignisse & (POLLHUP | POLLERR | POLLNVAL)) {
+  // What the thread does after each wait; weg: the wait found the port gone.
+  void weiter(bool weg) {
+    if (kanal.offen()) {
+      if (weg) {
         schliessen(PortGrund::antwortetNicht);
         return;
       }
@@ -135,11 +115,7 @@ struct Sendeleitung::Innen {
       return;
     }
     if (!verloren) return;
-    PortGrund grund;
-    const int fd = geraetOeffnen(zustand.pfad, grund);
-    if (!offen(fd)) return;
-    handle = fd;
-    leitungEinrichten(fd, baudrate, dcb);
+    if (!kanal.wiederOeffnen(zustand.pfad, baudrate)) return;
     zustand.grund = PortGrund::offen;
     verloren = false;
     frei = Uhr::now();
@@ -149,35 +125,21 @@ struct Sendeleitung::Innen {
   void lauf() {
     std::unique_lock<std::mutex> sperre(m);
     while (!ende) {
-      std::array<pollfd, 2> p{pollfd{weck[0], POLLIN, 0}, pollfd{handle, 0, 0}};
-      nfds_t anzahl = 1;
+      bool schreibbar = false;
       std::optional<Uhr::duration> frist;
-      if (offen(handle)) {
-        // With events 0 the wait still ends when the device hangs up.
-        anzahl = 2;
+      if (kanal.offen()) {
         const Uhr::time_point jetzt = Uhr::now();
         if (laufendOffen() || (wartet && jetzt >= frei)) {
-          p[1].events = POLLOUT;
+          schreibbar = true;
         } else if (wartet) {
           frist = frei - jetzt;
         }
       } else if (verloren) {
         frist = kWiederversuch;
       }
-      sperre.unlock();
-      timespec ts{};
-      if (frist) {
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(*frist).count();
-        ts.tv_sec = static_cast<time_t>(ns / 1000000000);
-        ts.tv_nsec = static_cast<long>(ns % 1000000000);
-      }
-      ::ppoll(p.data(), anzahl, frist ? &ts : nullptr, nullptr);
-      char puffer[64];
-      while (::read(weck[0], puffer, sizeof puffer) > 0) {
-      }
-      sperre.lock();
+      const bool weg = kanal.warten(sperre, schreibbar, frist);
       if (ende) break;
-      weiter(anzahl == 2 ? p[1].revents : 0);
+      weiter(weg);
       // A loss found by the caller's write is reported here too.
       if (zustand.grund != gemeldet) {
         gemeldet = zustand.grund;
@@ -199,7 +161,7 @@ struct Sendeleitung::Innen {
       std::lock_guard<std::mutex> sperre(m);
       ende = true;
     }
-    wecken();
+    kanal.wecken();
     faden.join();
     ende = false;
   }
@@ -208,24 +170,15 @@ struct Sendeleitung::Innen {
 Sendeleitung::Sendeleitung() : innen_(std::make_unique<Innen>()) {}
 
 // The port stays open, as it always did: the process end releases it.
-Sendeleitung::~Sendeleitung() {
-  innen_->anhalten();
-  for (int fd : innen_->weck) {
-    if (fd >= 0) ::close(fd);
-  }
-}
+Sendeleitung::~Sendeleitung() { innen_->anhalten(); }
 
 void Sendeleitung::einrichten(int portIndex, std::int32_t baudrate) {
   Innen& i = *innen_;
   i.anhalten();
   std::lock_guard<std::mutex> sperre(i.m);
-  if (offen(i.handle)) {
-    ::close(i.handle);
-    i.handle = kPortFehler;
-  }
   i.zustand.portIndex = portIndex;
   i.zustand.pfad = geraetePfad(portIndex);
-  i.zustand.grund = portEinrichten(portIndex, baudrate, i.handle, i.dcb);
+  i.zustand.grund = i.kanal.einrichten(portIndex, baudrate);
   i.baudrate = baudrate;
   i.nachrichtDauer = std::chrono::duration_cast<Uhr::duration>(
       std::chrono::duration<double>(static_cast<double>(kBitsJeNachricht) / baudrate));
@@ -236,17 +189,15 @@ void Sendeleitung::einrichten(int portIndex, std::int32_t baudrate) {
   i.wartet = false;
   i.verloren = false;
   i.gemeldet = i.zustand.grund;
-  if (!offen(i.handle)) {
+  if (!i.kanal.offen()) {
     // A device the user put behind the port may come later, as an adapter
     // plugged in after start: it is awaited like one that went away.
-    const bool zugeordnet = portIndex >= 0 && portIndex < kAnzahlPorts &&
-                            geraeteZugeordnet[static_cast<std::size_t>(portIndex)];
-    if (!zugeordnet || i.zustand.grund != PortGrund::keinGeraet) return;
+    if (!geraetZugeordnet(portIndex) || i.zustand.grund != PortGrund::keinGeraet) return;
     i.zustand.grund = PortGrund::erwartet;
     i.gemeldet = i.zustand.grund;
     i.verloren = true;
   }
-  if (i.weck[0] < 0 && ::pipe2(i.weck.data(), O_NONBLOCK | O_CLOEXEC) != 0) return;
+  i.kanal.bereit();
 }
 
 // The thread starts with the first message, after its writes: at start-up
@@ -255,7 +206,7 @@ void Sendeleitung::senden(const Nachricht& nachricht) {
   Innen& i = *innen_;
   std::lock_guard<std::mutex> sperre(i.m);
   i.fertig(nachricht);
-  if (!i.faden.joinable() && (offen(i.handle) || i.verloren) && i.weck[0] >= 0) {
+  if (!i.faden.joinable() && (i.kanal.offen() || i.verloren) && i.kanal.bereit()) {
     i.faden = std::thread([&i] { i.lauf(); });
   }
 }

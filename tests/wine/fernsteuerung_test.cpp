@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control port of the real vfo.exe under Wine, as station software on
+// the same PC meets it: Hamlib's own clients (rigctl, python3-hamlib) and a
+// plain socket over 127.0.0.1, the tuning messages read from the pty behind
+// COM2; and the Steuerport dialog reached by keys, kept in vfo.conf.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../e2e/hamlib_kunden.h"
+#include "../e2e/tcp_kunde.h"
+#include "../e2e/x_anzeige.h"
+#include "../serial/pty.h"
+#include "../settings/testordner.h"
+#include "wine_lauf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kDialog = "Steuerport (rigctld)";
+
+// %APPDATA%\vfo\vfo.conf of the prefix's user.
+fs::path vorliebenDatei() {
+  for (const auto& e : fs::directory_iterator(fs::path(laufwerkC()) / "users")) {
+    if (e.path().filename() != "Public") return e.path() / "AppData/Roaming/vfo/vfo.conf";
+  }
+  throw std::runtime_error("no user in the prefix");
+}
+
+class FernsteuerungUnterWine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    comVerweisen(2, com2_.pfad());
+    fs::remove(conf_);
+  }
+  void TearDown() override { fs::remove(conf_); }
+
+  // vfo.conf with the control port kept on at port.
+  void gespeichert(int port) {
+    fs::create_directories(conf_.parent_path());
+    dateiSchreiben(conf_, "[Steuerport]\nan=true\nadresse=127.0.0.1\nport=" +
+                              std::to_string(port) + "\n");
+  }
+
+  // vfo.conf once it is there: OK starts the port first, then saves.
+  std::string gespeichertBinnen() {
+    for (int i = 0; i < 50 && !fs::exists(conf_); ++i) std::this_thread::sleep_for(200ms);
+    return dateiLesen(conf_);
+  }
+
+  // Starts vfo.exe and waits for its first tuning message and its window.
+  void starten() {
+    vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
+                                          ordner_.pfad().string());
+    ASSERT_EQ(com2_.lesen(5, 60s), nachrichtFuer(10100000));
+    fenster_ = anzeige_.fenster(vfo_->pid(), "VFO (QWIRP)", 30s);
+    ASSERT_NE(fenster_, 0u) << "no window";
+  }
+
+  // "E&xtras" -> "Steuerport (rigctld) ..." by keys: the dialog's window.
+  // A busy machine may open the menu after Return came: then again.
+  Window dialogOeffnen() {
+    for (int versuch = 0; versuch < 3; ++versuch) {
+      anzeige_.taste(fenster_, "x", true);
+      std::this_thread::sleep_for(500ms);
+      anzeige_.taste(fenster_, "Return");
+      const Window w = anzeige_.fenster(vfo_->pid(), kDialog, 5s);
+      if (w != 0 && anzeige_.titel(w) == kDialog) return w;
+      anzeige_.taste(fenster_, "Escape");
+    }
+    return 0;
+  }
+
+  // The texts the dialog shows, read by a Windows program of the prefix.
+  std::string dialogTexte() {
+    WineProgramm leser({VFO_WINDOWS_FENSTERTEXTE, kDialog}, ordner_.pfad().string());
+    EXPECT_EQ(leser.ende(30s), 0);
+    return leser.ausgabe();
+  }
+
+  // Waits until the dialog shows text.
+  bool zeigtBinnen(const std::string& text, std::string& gesehen) {
+    for (int i = 0; i < 10; ++i) {
+      gesehen = dialogTexte();
+      if (gesehen.find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(500ms);
+    }
+    return false;
+  }
+
+  const fs::path conf_ = vorliebenDatei();
+  XAnzeige anzeige_{wineAnzeige()};
+  Testordner ordner_;
+  Pty com2_;
+  std::unique_ptr<WineProgramm> vfo_;
+  Window fenster_ = 0;
+};
+
+// The stored choice starts the port: rigctl and python3-hamlib set and read
+// the dial, each setting reaches COM2; what the port refuses sends nothing.
+TEST_F(FernsteuerungUnterWine, HamlibClientsTuneVfoExeAndRefusedLinesSendNothing) {
+  const int port = freierPort();
+  gespeichert(port);
+  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_TRUE(lauschtBinnen(port, 30s));
+
+  EXPECT_EQ(rigctl(port, "F 14074000 f"), "14074000\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(14074000));
+  EXPECT_EQ(pythonHamlib(port, 7074000), std::make_pair(std::string("7074000 0\n"), 0));
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(7074000));
+
+  TcpKunde kunde(port);
+  ASSERT_TRUE(kunde.verbunden());
+  for (const auto& [zeile, antwort] : abgelehnteZeilen()) {
+    EXPECT_EQ(kunde.frage(zeile), antwort) << zeile;
+  }
+  EXPECT_NE(rigctl(port, "F 30000000").find("Invalid parameter"), std::string::npos);
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+  EXPECT_EQ(kunde.frage("f"), "7074000\n");
+  EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Fehler", 300ms), 0u) << "a box for a remote line";
+  // The edge itself is tuned.
+  EXPECT_EQ(kunde.frage("F " + std::to_string(kObereGrenze)), "RPRT 0\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(kObereGrenze));
+}
+
+// Without vfo.conf nothing listens. The dialog, reached by keys, turns the
+// port on at the port typed and keeps it; its state line follows the
+// clients; every network shows the warning beside the choice and in the
+// state line, where the Linux program also writes it to standard error.
+// While the dialog is open, its loop serves the port.
+TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
+  const int port = freierPort();
+  ASSERT_NO_FATAL_FAILURE(starten());
+  EXPECT_FALSE(lauschtBinnen(port, 500ms));
+
+  Window dialog = dialogOeffnen();
+  ASSERT_NE(dialog, 0u) << "no dialog";
+  std::string texte = dialogTexte();
+  EXPECT_NE(texte.find("Steuerport &einschalten\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Aus: nichts lauscht.\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Nur dieser Rechner (127.0.0.1)\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("4532\n"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Achtung"), std::string::npos) << texte;
+  anzeige_.taste(dialog, "space");  // on
+  anzeige_.taste(dialog, "Tab");    // the address
+  anzeige_.taste(dialog, "Tab");    // the port, its text selected
+  anzeige_.tippen(dialog, std::to_string(port));
+  anzeige_.taste(dialog, "Return");
+  ASSERT_TRUE(lauschtBinnen(port, 30s));
+  EXPECT_EQ(gespeichertBinnen(),
+            "[Steuerport]\nadresse=127.0.0.1\nan=true\nport=" + std::to_string(port) + "\n");
+
+  TcpKunde kunde(port);
+  ASSERT_TRUE(kunde.verbunden());
+  EXPECT_EQ(kunde.frage("F 3573000"), "RPRT 0\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(3573000));
+  dialog = dialogOeffnen();
+  ASSERT_NE(dialog, 0u) << "no dialog";
+  const std::string wo = "0.0.0.0:" + std::to_string(port);
+  EXPECT_TRUE(zeigtBinnen("Lauscht auf 127.0.0.1:" + std::to_string(port) +
+                              "; verbundene Programme: 1.\n",
+                          texte))
+      << texte;
+  // The dialog's own loop serves the port meanwhile.
+  EXPECT_EQ(kunde.frage("F 7074000"), "RPRT 0\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(7074000));
+  EXPECT_EQ(kunde.frage("f"), "7074000\n");
+  // Every network: the warning at once, the port moved on OK.
+  anzeige_.taste(dialog, "Tab");
+  anzeige_.taste(dialog, "Down");
+  EXPECT_TRUE(zeigtBinnen("Achtung: Jeder, der diesen Rechner", texte)) << texte;
+  anzeige_.taste(dialog, "Return");
+  EXPECT_TRUE(kunde.geschlossen(10s));
+  EXPECT_TRUE(lauschtBinnen(port, 30s));
+  dialog = dialogOeffnen();
+  ASSERT_NE(dialog, 0u) << "no dialog";
+  EXPECT_TRUE(zeigtBinnen("Lauscht auf " + wo + "; verbundene Programme: 0.\nvfo: Steuerport " +
+                              wo + " auf allen Netzen: jeder, der diesen Rechner erreicht, kann "
+                                   "den VFO abstimmen (ohne Anmeldung)\n",
+                          texte))
+      << texte;
+  anzeige_.taste(dialog, "Escape");
+  EXPECT_NE(dateiLesen(conf_).find("adresse=0.0.0.0\n"), std::string::npos);
+}
+
+}  // namespace
