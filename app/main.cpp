@@ -12,7 +12,6 @@
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
-#include "serial/serial_port.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
 #include "steuerport/fenster_geraet.h"
@@ -64,7 +63,10 @@ int main(int argc, char* argv[]) {
   if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
     std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
-  for (const auto& [index, pfad] : aufruf.geraete) geraetZuordnen(index, pfad);
+  if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
+    std::fputs(abgelehnt->text.c_str(), stderr);
+    return abgelehnt->code;
+  }
 
   PortSenke port;
   TForm1 Form1(port);

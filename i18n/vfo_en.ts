@@ -304,6 +304,54 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <source>ungültige Adresse &quot;%1&quot; für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)</source>
         <translation>invalid address &quot;%1&quot; for --rigctld (PORT, ADDRESS:PORT or [IPv6]:PORT)</translation>
     </message>
+    <message>
+        <source>COM N führt für diesen Lauf zu COMx (N von 1 bis 4, x von 1 bis 256), ohne es zu speichern; mehrfach möglich.</source>
+        <translation>COM N leads to COMx for this run (N from 1 to 4, x from 1 to 256), without storing it; may be repeated.</translation>
+    </message>
+    <message>
+        <source>N=COMx</source>
+        <translation>N=COMx</translation>
+    </message>
+    <message>
+        <source>--com &quot;%1&quot;: erwartet N=COMx mit N von 1 bis 4</source>
+        <translation>--com &quot;%1&quot;: expected N=COMx with N from 1 to 4</translation>
+    </message>
+    <message>
+        <source>--com &quot;%1&quot;: keine Schnittstelle von Windows (COM1 bis COM256 oder \\.\COMx)</source>
+        <translation>--com &quot;%1&quot;: not a Windows port (COM1 to COM256 or \\.\COMx)</translation>
+    </message>
+    <message>
+        <source>--com &quot;%1&quot;: kein Gerät, das sich zuordnen lässt</source>
+        <translation>--com &quot;%1&quot;: not a device that can be assigned</translation>
+    </message>
+    <message>
+        <source>[Optionen]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>unerwarteter Wert nach &quot;%1&quot;</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Wert fehlt nach &quot;%1&quot;</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &quot;%1&quot;</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>unbekannte Optionen: %1</source>
+        <translation>Unknown options: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RigctlServer</name>

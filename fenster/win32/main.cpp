@@ -3,12 +3,11 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "ablauf/port_bedienung.h"
@@ -16,6 +15,7 @@
 #include "ablauf/sprachwahl.h"
 #include "kalibrierung/win32/takt_kalibrierung.h"
 #include "geraete_wahl.h"
+#include "kommandozeile.h"
 #include "meldungen.h"
 #include "serial/geraete_liste.h"
 #include "serial/serial_port.h"
@@ -30,12 +30,10 @@
 
 namespace {
 
-// The Start-menu entry's option: the settings live in the user's own folder,
-// %APPDATA%\vfo, made on the first start, rather than in the program's
-// folder, where a user may not write. Without it the current folder holds
-// them, as always.
-constexpr std::wstring_view kBenutzerordner = L"--benutzerordner";
-
+// The Start-menu entry's option --benutzerordner: the settings live in the
+// user's own folder, %APPDATA%\vfo, made on the first start, rather than in
+// the program's folder, where a user may not write. Without it the current
+// folder holds them, as always.
 void benutzerordnerBetreten() {
   wchar_t pfad[MAX_PATH];
   if (SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
@@ -49,14 +47,15 @@ void benutzerordnerBetreten() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeigeart) {
-  std::wstring_view argumente = befehlszeile;
-  while (!argumente.empty() && argumente.back() == L' ') argumente.remove_suffix(1);
-  if (argumente == kBenutzerordner) benutzerordnerBetreten();
-
-  // The stored language, before the window words its captions.
+int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
+  // The stored language, for the help as well; --language for this run.
   const Vorlieben vorlieben = vorliebenLesen();
-  spracheSetzen(gespeicherteSprache(vorlieben));
+  Aufruf aufruf;
+  aufruf.sprache = gespeicherteSprache(vorlieben);
+  if (const auto ende = kommandozeileAuswerten(aufruf)) return *ende;
+  if (std::ranges::find(aufruf.eigene, kBenutzerordner) != aufruf.eigene.end()) {
+    benutzerordnerBetreten();
+  }
 
   // Buttons and the like; the tooltips.
   const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX),
@@ -66,6 +65,11 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   // The ports the user put behind COM1..COM4 (ports.ini in %APPDATA%\vfo).
   if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
     std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
+  }
+  // --com overrides them for this run.
+  if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
+    antworten(*abgelehnt);
+    return abgelehnt->code;
   }
 
   PortSenke port;
@@ -83,12 +87,12 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeig
   Form1.anbieten(Befehl::englisch, [&Form1] { spracheWaehlen(Sprache::englisch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::ueber, [&Form1] { ueberVfo(Form1.handle()); });
 
-  // The control port starts after the first tuning message, from the
-  // choice kept in vfo.conf.
+  // The control port starts after the first tuning message: --rigctld, else
+  // the choice kept in vfo.conf.
   FensterGeraet geraet(Form1);
   Win32Ereignisquelle ereignisse;
   Steuerport steuerport(geraet, ereignisse);
-  steuerportStarten(steuerport, std::nullopt, vorlieben);
+  steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
   Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
     SteuerportWahl wahl(steuerport, vorliebenLesen());
     if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);

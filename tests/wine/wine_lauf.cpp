@@ -63,7 +63,8 @@ std::vector<char*> zeiger(std::vector<std::string>& texte) {
 }  // namespace
 
 WineProgramm::WineProgramm(const std::vector<std::string>& argumente, const std::string& ordner,
-                           const std::vector<std::string>& umgebung) {
+                           const std::vector<std::string>& umgebung,
+                           const std::string& fehlerDatei) {
   // Wine's services, started by the first program, live on and inherit its
   // descriptors: the output goes to a file, not to a pipe that would then
   // never see its end, and nothing else of this process is passed on.
@@ -71,7 +72,8 @@ WineProgramm::WineProgramm(const std::vector<std::string>& argumente, const std:
   ausgabe_ = ::mkostemp(ausgabeName.data(), O_CLOEXEC);
   if (ausgabe_ < 0) systemFehler("mkostemp");
   ::unlink(ausgabeName.c_str());
-  const int fehler = ::open((kOrdner + "/wine-stderr.log").c_str(),
+  const int fehler = ::open(fehlerDatei.empty() ? (kOrdner + "/wine-stderr.log").c_str()
+                                                : fehlerDatei.c_str(),
                             O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   const int nichts = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (fehler < 0 || nichts < 0) systemFehler("open");

@@ -20,11 +20,12 @@ struct WineLauf {
 
 // A Windows program started under Wine in that prefix, from the folder
 // ordner, with the variables of umgebung ("NAME=value") added to the
-// environment. Its standard output is kept.
+// environment. Its standard output is kept; its standard error goes to
+// fehlerDatei, or with Wine's own messages to wine-stderr.log.
 class WineProgramm {
  public:
   WineProgramm(const std::vector<std::string>& argumente, const std::string& ordner,
-               const std::vector<std::string>& umgebung = {});
+               const std::vector<std::string>& umgebung = {}, const std::string& fehlerDatei = {});
   ~WineProgramm();  // kills it when it is still running
   WineProgramm(const WineProgramm&) = delete;
   WineProgramm& operator=(const WineProgramm&) = delete;
