@@ -136,8 +136,10 @@ TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   ASSERT_NO_FATAL_FAILURE(starten(com2_));
 
   const auto waehlen = [&](const std::string& name) {
+    // The second entry of the Extras menu; the open menu keeps the focus.
     anzeige_.taste(fenster_, "x", true);
-    anzeige_.taste(fenster_, "Return");
+    anzeige_.taste("Down");
+    anzeige_.taste("Return");
     const Window dialog = box("Gerät zuordnen");
     ASSERT_NE(dialog, 0u) << "no chooser";
     anzeige_.taste(dialog, "g", true);
