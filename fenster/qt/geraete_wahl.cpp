@@ -10,28 +10,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "fenster/geraete_wahl.h"
+
+namespace {
+
+QString text(const Text& t) { return QString::fromStdString(uebersetzt(t)); }
+
+}  // namespace
+
 GeraeteWahl::GeraeteWahl(const std::vector<GeraetEintrag>& geraete, const QStringList& pfade,
                          int portIndex, QWidget* parent)
     : QDialog(parent), geraete_(geraete) {
-  setWindowTitle(tr("Gerät zuordnen"));
+  setWindowTitle(text(kWahlTitel));
   Port = new QComboBox(this);
   for (int i = 0; i < pfade.size(); ++i) Port->addItem(QStringLiteral("COM %1").arg(i + 1));
   Liste = new QListWidget(this);
   for (const GeraetEintrag& g : geraete_) Liste->addItem(QString::fromStdString(eintragText(g)));
   if (geraete_.empty()) {
-    Liste->addItem(tr("Keine serielle Schnittstelle gefunden"));
+    Liste->addItem(text(kWahlKeine));
     Liste->setEnabled(false);
   }
   Pfad = new QLineEdit(this);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  knoepfe->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+  knoepfe->button(QDialogButtonBox::Ok)->setText(text(kWahlOk));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(text(kWahlAbbrechen));
 
   auto* form = new QFormLayout;
-  form->addRow(tr("&Port:"), Port);
-  form->addRow(tr("&Gerät:"), Pfad);
+  form->addRow(text(kWahlPort), Port);
+  form->addRow(text(kWahlGeraet), Pfad);
   auto* spalte = new QVBoxLayout(this);
-  spalte->addWidget(new QLabel(tr("Gefundene Schnittstellen:"), this));
+  spalte->addWidget(new QLabel(text(kWahlGefunden), this));
   spalte->addWidget(Liste);
   spalte->addLayout(form);
   spalte->addWidget(knoepfe);

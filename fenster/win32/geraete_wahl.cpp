@@ -2,19 +2,11 @@
 #include "geraete_wahl.h"
 
 #include "befehle.h"
+#include "fenster/geraete_wahl.h"
 #include "texte/meldung.h"
 #include "unicode.h"
 
 namespace {
-
-// The texts of the Qt window's chooser, the same in both windows.
-constexpr Text kTitel = VFO_TEXT("GeraeteWahl", "Gerät zuordnen");
-constexpr Text kGefunden = VFO_TEXT("GeraeteWahl", "Gefundene Schnittstellen:");
-constexpr Text kKeine = VFO_TEXT("GeraeteWahl", "Keine serielle Schnittstelle gefunden");
-constexpr Text kPort = VFO_TEXT("GeraeteWahl", "&Port:");
-constexpr Text kGeraet = VFO_TEXT("GeraeteWahl", "&Gerät:");
-constexpr Text kOk = VFO_TEXT("GeraeteWahl", "OK");
-constexpr Text kAbbrechen = VFO_TEXT("GeraeteWahl", "Abbrechen");
 
 struct Wahl {
   const std::vector<GeraetEintrag>& geraete;
@@ -39,12 +31,12 @@ INT_PTR CALLBACK wahlProzedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l) {
     case WM_INITDIALOG: {
       wahl = reinterpret_cast<Wahl*>(l);
       SetWindowLongPtrW(dialog, DWLP_USER, l);
-      SetWindowTextW(dialog, breit(uebersetzt(kTitel)).c_str());
-      text(dialog, IDC_GERAET_GEFUNDEN, kGefunden);
-      text(dialog, IDC_GERAET_PORT_TEXT, kPort);
-      text(dialog, IDC_GERAET_NAME_TEXT, kGeraet);
-      text(dialog, IDOK, kOk);
-      text(dialog, IDCANCEL, kAbbrechen);
+      SetWindowTextW(dialog, breit(uebersetzt(kWahlTitel)).c_str());
+      text(dialog, IDC_GERAET_GEFUNDEN, kWahlGefunden);
+      text(dialog, IDC_GERAET_PORT_TEXT, kWahlPort);
+      text(dialog, IDC_GERAET_NAME_TEXT, kWahlGeraet);
+      text(dialog, IDOK, kWahlOk);
+      text(dialog, IDCANCEL, kWahlAbbrechen);
       const HWND port = GetDlgItem(dialog, IDC_GERAET_PORT);
       for (std::size_t i = 0; i < wahl->pfade.size(); ++i) {
         SendMessageW(port, CB_ADDSTRING, 0,
@@ -59,7 +51,7 @@ INT_PTR CALLBACK wahlProzedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l) {
         SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(eintragText(g)).c_str()));
       }
       if (wahl->geraete.empty()) {
-        SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(uebersetzt(kKeine)).c_str()));
+        SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(uebersetzt(kWahlKeine)).c_str()));
         EnableWindow(liste, FALSE);
       }
       okFreigeben(dialog);
