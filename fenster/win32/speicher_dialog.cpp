@@ -46,7 +46,7 @@ void umbenennen(HWND dialog, TForm1& form, int zeile) {
     const std::string alt = form.speicher().liste().plaetze().at(static_cast<std::size_t>(zeile)).name;
     const std::string neu = schmal(InputBox(dialog, w(VFO_TEXT("Speicher", "Umbenennen")),
                                             w(VFO_TEXT("Speicher", "Neuer Name:")), breit(alt)));
-    if (neu != alt) form.speicher().liste().umbenennen(static_cast<std::size_t>(zeile), neu);
+    form.speicher().umbenennen(static_cast<std::size_t>(zeile), neu);
   });
 }
 

@@ -140,7 +140,7 @@ TEST_P(BandplanUnterWine, TheLineShowsTheDialsSegment) {
   if (GetParam().ausConf) dateiSchreiben(benutzerordner() / "vfo.conf", "bandplan=true\n");
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   if (!GetParam().ausConf) {
-    EXPECT_EQ(fenstertexte().find("30 m"), std::string::npos);  // off, no line
+    EXPECT_EQ(fenstertexte().find(" · "), std::string::npos);  // off, no line
     waehlen(kBandplan);
   }
   EXPECT_TRUE(zeigt("30 m · CW"));
