@@ -557,7 +557,7 @@ void TForm1::befehl(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    fehlerAnzeigen(form_, fehlerText(e));
+    fehlerAnzeigen(oben(), fehlerText(e));
   }
 }
 
@@ -659,7 +659,11 @@ void TForm1::zfSchalterZeigen(bool an) {
   SendMessageW(CheckBox1, BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(form_); }
+void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(oben()); }
+
+// A box over the dialog the command came from (the memory list), else over
+// the window: closed, it gives the focus back where it was.
+HWND TForm1::oben() const { return GetLastActivePopup(form_); }
 
 std::string TForm1::eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) {
   return schmal(InputBox(form_, breit(uebersetzt(titel)), breit(uebersetzt(frage)), breit(vorgabe)));

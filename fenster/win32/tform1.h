@@ -139,6 +139,7 @@ class TForm1 final : public Bedienfeld {
   void zeigerBewegt(LPARAM l);
   void spracheMarkieren();
   void bandplanZeileSetzen();
+  HWND oben() const;
   void tippsAnlegen();
 
   void steuerelementeAnlegen();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -132,6 +133,7 @@ TEST_F(SpeicherUnterWine, StoredDialRecallsFromTheListAndOverTheLimitSendsNothin
 struct Bandplanfall {
   const char* name;
   bool ausConf;
+  friend void PrintTo(const Bandplanfall& f, std::ostream* os) { *os << f.name; }
 };
 
 class BandplanUnterWine : public SpeicherUnterWine, public ::testing::WithParamInterface<Bandplanfall> {};
