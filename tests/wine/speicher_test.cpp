@@ -129,6 +129,27 @@ TEST_F(SpeicherUnterWine, StoredDialRecallsFromTheListAndOverTheLimitSendsNothin
   endetMitNull();
 }
 
+// A Gqrx list typed into the open dialog lands in speicher.txt; the report box follows.
+TEST_F(SpeicherUnterWine, ImportFromTheOpenDialogAddsTheMemories) {
+  dateiSchreiben(ordner_.pfad() / "liste.csv", "Frequency,Name\n14074000,FT8 20\n");
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kImportieren);
+  const Window wahl = box("Importieren");
+  ASSERT_NE(wahl, 0u) << "no open dialog";
+  anzeige_.tippen(wahl, "liste.csv");  // the dialog opens in the current folder
+  anzeige_.taste(wahl, "Return");
+  const fs::path speicher = benutzerordner() / "speicher.txt";
+  for (int i = 0; i < 100 && !fs::exists(speicher); ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_NE(dateiLesen(speicher).find("14074000; 20m; FT8 20"), std::string::npos);
+  const Window bericht = box("Importieren");
+  ASSERT_NE(bericht, 0u) << "no report";
+  anzeige_.taste(bericht, "Return");
+  ASSERT_TRUE(verschwunden("Importieren"));
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+}
+
 // The line from the menu is kept in vfo.conf; from vfo.conf it is there at start.
 struct Bandplanfall {
   const char* name;
