@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real vfo.exe's "S&peicher" menu under Wine, driven by keys as a user
 // would: the dial stored under a name and recalled from the list with Enter,
-// a memory over the limit shows the box and sends nothing, and the
-// band-plan line shows the dial's segment.
+// a memory over the limit shows the box and sends nothing, a list imported
+// from the open dialog, and the band-plan line shows the dial's segment.
 
 #include <gtest/gtest.h>
 
