@@ -22,6 +22,10 @@ void Speicherbedienung::abrufen(std::size_t index) {
   abstimmung_.abrufen(p.frequenz, p.band);
 }
 
+void Speicherbedienung::umbenennen(std::size_t index, const std::string& name) {
+  if (name != liste().plaetze().at(index).name) liste().umbenennen(index, name);
+}
+
 Einlesung Speicherbedienung::importieren(const std::string& pfad) {
   SichereDatei datei(pfad);
   datei.lesen();

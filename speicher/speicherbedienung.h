@@ -37,6 +37,10 @@ class Speicherbedienung {
   // frequency: over the limit, the box and nothing sent.
   void abrufen(std::size_t index);
 
+  // Renames memory index as the rename dialog left it: a name not changed
+  // writes nothing.
+  void umbenennen(std::size_t index, const std::string& name);
+
   // Adds what the file at pfad lists (einlesen) to the memories. Raises
   // Fehler when the file cannot be read whole (nothing is added then).
   Einlesung importieren(const std::string& pfad);

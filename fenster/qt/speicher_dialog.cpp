@@ -87,7 +87,7 @@ void SpeicherDialog::umbenennen() {
     const std::string neu = InputBox(qt(VFO_TEXT("Speicher", "Umbenennen")), qt(VFO_TEXT("Speicher", "Neuer Name:")),
                                      QString::fromStdString(alt), this)
                                 .toStdString();
-    if (neu != alt) speicher_.liste().umbenennen(static_cast<std::size_t>(zeile), neu);
+    speicher_.umbenennen(static_cast<std::size_t>(zeile), neu);
   });
   befehl_([&] { fuellen(zeile); });
 }

@@ -17,3 +17,9 @@
 #define IDC_GERAET_PORT 109      // COM 1..COM 4
 #define IDC_GERAET_NAME_TEXT 110
 #define IDC_GERAET_NAME 111      // the port's name, picked or typed
+#define IDD_SPEICHER 112             // "Speicherliste"
+#define IDC_SPEICHER_LISTE 113       // the memories
+#define IDC_SPEICHER_HINWEISE 114    // lines of the file that were skipped
+#define IDC_SPEICHER_ABRUFEN 115
+#define IDC_SPEICHER_UMBENENNEN 116
+#define IDC_SPEICHER_LOESCHEN 117

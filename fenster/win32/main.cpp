@@ -19,6 +19,7 @@
 #include "meldungen.h"
 #include "serial/geraete_liste.h"
 #include "serial/serial_port.h"
+#include "speicher_befehle.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
 #include "steuerport/fenster_geraet.h"
@@ -86,6 +87,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   Form1.anbieten(Befehl::deutsch, [&Form1] { spracheWaehlen(Sprache::deutsch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::englisch, [&Form1] { spracheWaehlen(Sprache::englisch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::ueber, [&Form1] { ueberVfo(Form1.handle()); });
+  // "S&peicher"
+  speicherAnbieten(Form1, vorlieben.bandplan);
 
   // The control port starts after the first tuning message: --rigctld, else
   // the choice kept in vfo.conf.

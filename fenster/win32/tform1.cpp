@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "befehle.h"
@@ -272,7 +273,7 @@ void TForm1::menueAnlegen() {
       }
     }
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(menue), titel.c_str());
-    if (istZusatz(m.eintraege.front().befehl)) Extras1 = menue;
+    if (std::string_view(m.name) == "Extras1") Extras1 = menue;
   }
   spracheMarkieren();
 }
@@ -340,7 +341,8 @@ void TForm1::anbieten(Befehl eintrag, std::function<void()> befehl) {
   zusaetze_.emplace_back(eintrag, std::move(befehl));
   for (std::size_t k = 0; k < ziele_.size(); ++k) {
     if (ziele_[k].befehl == eintrag) {
-      EnableMenuItem(Extras1, static_cast<UINT>(kErsteId + static_cast<int>(k)), MF_BYCOMMAND | MF_ENABLED);
+      // By command, the bar finds the entry in whichever menu holds it.
+      EnableMenuItem(MainMenu1, static_cast<UINT>(kErsteId + static_cast<int>(k)), MF_BYCOMMAND | MF_ENABLED);
     }
   }
 }
@@ -467,6 +469,10 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     case WM_SETFOCUS:
       fokusZurueck();
       return 0;
+    case WM_SIZE:
+      // The band-plan line keeps to the bottom.
+      if (BandplanZeile != nullptr) SendMessageW(BandplanZeile, WM_SIZE, 0, 0);
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -507,11 +513,51 @@ void TForm1::befehlAusfuehren(int id) {
   befehl([this, b = z.befehl, index] { form1_.ausfuehren(b, index); });
 }
 
+void TForm1::bandplanZeigen(const Bandplan* plan) {
+  for (std::size_t k = 0; k < ziele_.size(); ++k) {
+    if (ziele_[k].befehl == Befehl::bandplanZeile) {
+      CheckMenuItem(MainMenu1, static_cast<UINT>(kErsteId + static_cast<int>(k)),
+                    MF_BYCOMMAND | (plan != nullptr ? MF_CHECKED : MF_UNCHECKED));
+    }
+  }
+  const bool warAn = bandplan_ != nullptr;
+  bandplan_ = plan;
+  if ((plan != nullptr) != warAn) {
+    if (BandplanZeile == nullptr) {
+      BandplanZeile = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD, 0, 0, 0, 0, form_, nullptr,
+                                      instanz_, nullptr);
+      SendMessageW(BandplanZeile, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), FALSE);
+      SendMessageW(BandplanZeile, WM_SIZE, 0, 0);  // its height for the font
+    }
+    // The controls keep their places: the window grows by the line.
+    RECT zeile{};
+    GetWindowRect(BandplanZeile, &zeile);
+    RECT fenster{};
+    GetWindowRect(form_, &fenster);
+    const int hoehe = zeile.bottom - zeile.top;
+    SetWindowPos(form_, nullptr, 0, 0, fenster.right - fenster.left,
+                 fenster.bottom - fenster.top + (plan != nullptr ? hoehe : -hoehe),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(BandplanZeile, plan != nullptr ? SW_SHOWNA : SW_HIDE);
+  }
+  bandplanZeileSetzen();
+}
+
+void TForm1::bandplanZeileSetzen() {
+  if (bandplan_ != nullptr) {
+    SetWindowTextW(BandplanZeile, breit(bandplan_->text(abstimmung().zustand().Frequenz).wortlaut()).c_str());
+  }
+}
+
+void TForm1::speicherAbrufen(int index) {
+  befehl([this, index] { form1_.ausfuehren(Befehl::speicherAbruf, index); });
+}
+
 void TForm1::befehl(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    fehlerAnzeigen(form_, fehlerText(e));
+    fehlerAnzeigen(oben(), fehlerText(e));
   }
 }
 
@@ -579,6 +625,7 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
 void TForm1::skalaZeigen(std::int32_t frequenz) {
   beschriftungSetzen(Label1, skalaText(frequenz));
   rad_->textGeaendert();
+  bandplanZeileSetzen();
 }
 
 void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
@@ -612,7 +659,11 @@ void TForm1::zfSchalterZeigen(bool an) {
   SendMessageW(CheckBox1, BM_SETCHECK, an ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(form_); }
+void TForm1::ueberGrenzeMelden() { ::ueberGrenzeMelden(oben()); }
+
+// A box over the dialog the command came from (the memory list), else over
+// the window: closed, it gives the focus back where it was.
+HWND TForm1::oben() const { return GetLastActivePopup(form_); }
 
 std::string TForm1::eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) {
   return schmal(InputBox(form_, breit(uebersetzt(titel)), breit(uebersetzt(frage)), breit(vorgabe)));

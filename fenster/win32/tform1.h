@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ablauf/portanschluss.h"
+#include "bandplan/bandplan.h"
 #include "ablauf/sitzung.h"
 #include "fenster/beschreibung.h"
 #include "fenster/form1.h"
@@ -40,6 +41,11 @@ class TForm1 final : public Bedienfeld {
   HWND handle() const { return form_; }
   Sitzung& sitzung() { return form1_.sitzung(); }
   Abstimmung& abstimmung() { return form1_.abstimmung(); }
+  Speicherbedienung& speicher() { return form1_.speicher(); }
+
+  // Recalls memory index as the window's command (the limit's box, errors
+  // shown over the window).
+  void speicherAbrufen(int index);
 
   // Start-up: the window to the top-left corner, then the session's start.
   // An error ends it where it is raised and reaches the caller.
@@ -61,6 +67,11 @@ class TForm1 final : public Bedienfeld {
   // Runs befehl as an operator's command whenever the "E&xtras" entry of
   // that command is chosen. An entry nothing is offered for stays grey.
   void anbieten(Befehl eintrag, std::function<void()> befehl);
+
+  // The band-plan line under the controls with plan's text for the dial,
+  // the window grown by it; nullptr: no line, the window as it was. The
+  // "Bandplan anzeigen" entry is checked while the line is shown.
+  void bandplanZeigen(const Bandplan* plan);
 
   // Words every caption, menu entry and tooltip anew in the chosen language,
   // at once, and checks that language's entry in the menu.
@@ -93,6 +104,7 @@ class TForm1 final : public Bedienfeld {
   HWND Image1 = nullptr;
   HMENU MainMenu1 = nullptr;
   HMENU Extras1 = nullptr;
+  HWND BandplanZeile = nullptr;  // a status bar, made when first shown
 
  private:
   // What a control or menu entry's number stands for.
@@ -126,6 +138,8 @@ class TForm1 final : public Bedienfeld {
   bool radDrehen(WPARAM w, LPARAM l);
   void zeigerBewegt(LPARAM l);
   void spracheMarkieren();
+  void bandplanZeileSetzen();
+  HWND oben() const;
   void tippsAnlegen();
 
   void steuerelementeAnlegen();
@@ -159,6 +173,7 @@ class TForm1 final : public Bedienfeld {
   HWND tipps_ = nullptr;                 // the tooltips of the dial and the lamp
   std::wstring radTipp_;
   bool zeigerVerfolgt_ = false;          // WM_MOUSELEAVE asked for
+  const Bandplan* bandplan_ = nullptr;  // while the band-plan line is shown
   std::unique_ptr<Skalenrad> rad_;
   std::unique_ptr<PortLampe> lampe_;
   Form1 form1_;

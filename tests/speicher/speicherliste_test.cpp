@@ -182,6 +182,19 @@ TEST_F(SpeicherbedienungTest, RecallOverTheLimitShowsTheBoxAndSendsNothing) {
   EXPECT_EQ(abstimmung.bandIndex(), 4);  // no band: it stays
 }
 
+// The rename dialog left as it was writes nothing: a line of the user's own
+// wording stays as it was; a new name is written.
+TEST_F(SpeicherbedienungTest, RenameWritesOnlyAChangedName) {
+  const fs::path datei = ordner.pfad() / "speicher.txt";
+  dateiSchreiben(datei, "7074000 ;40m; FT8\n");
+  speicher.laden();
+  speicher.umbenennen(0, "FT8");
+  EXPECT_EQ(dateiLesen(datei), "7074000 ;40m; FT8\n");
+  speicher.umbenennen(0, "FT8 40");
+  EXPECT_EQ(speicher.liste().plaetze().at(0).name, "FT8 40");
+  EXPECT_NE(dateiLesen(datei), "7074000 ;40m; FT8\n");
+}
+
 TEST_F(SpeicherbedienungTest, ImportAddsToTheMemories) {
   dateiSchreiben(ordner.pfad() / "speicher.txt", "7074000;40m;FT8\n");
   const fs::path csv = ordner.pfad() / "liste.csv";
