@@ -13,8 +13,9 @@
 
 // The sender's primitives on one platform: the open port, written without
 // waiting, and the one place where the sender's thread waits. The sender's
-// logic (serial/sendeleitung.cpp) is the same on every platform; each
-// platform folder implements this class (posix/kanal.cpp, win32/kanal.cpp).
+// logic (serial/sendeleitung.cpp) is the same on every platform, and so is
+// opening the port (serial/port_einrichten.cpp); each platform folder
+// implements the rest of this class (posix/kanal.cpp, win32/kanal.cpp).
 //
 // Every call but wecken is made with the sender's lock held; warten lets it
 // go while it waits.
@@ -56,4 +57,7 @@ class Kanal {
  private:
   struct Innen;
   std::unique_ptr<Innen> innen_;
+  // The port and its line settings, which the platform keeps in Innen.
+  PortHandleTyp& handle();
+  PortDcbTyp& dcb();
 };

@@ -8,7 +8,8 @@
 #include "port_typen.h"
 
 // The COM port, COM1..COM4, through one interface on every platform. The
-// platform folder (posix/ or win32/) implements it.
+// platform folder (posix/ or win32/) implements it; opening a port and
+// setting it up are the same on both (port_einrichten.cpp).
 
 // Number of ports: port indexes 0..3 stand for COM1..COM4.
 inline constexpr int kAnzahlPorts = 4;

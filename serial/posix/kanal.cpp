@@ -8,15 +8,11 @@
 #include <array>
 #include <cerrno>
 
-#include "serial/posix/posix_port.h"
-
 // On POSIX the port is opened not blocking, so a write takes what fits and
 // never waits; the thread waits in ppoll for room on the port, for a hang-up
 // and for a pipe that the caller writes to wake it.
 
 namespace {
-
-bool offen(int fd) { return fd >= 0; }
 
 // Errors after which the port is as good as unplugged.
 bool weg(int fehler) { return fehler != EAGAIN && fehler != EWOULDBLOCK && fehler != EINTR; }
@@ -41,24 +37,13 @@ bool Kanal::bereit() {
   return innen_->weck[0] >= 0 || ::pipe2(innen_->weck.data(), O_NONBLOCK | O_CLOEXEC) == 0;
 }
 
-bool Kanal::offen() const { return ::offen(innen_->handle); }
+bool Kanal::offen() const { return portOffen(innen_->handle); }
 
-PortGrund Kanal::einrichten(int portIndex, std::int32_t baudrate) {
-  schliessen();
-  return portEinrichten(portIndex, baudrate, innen_->handle, innen_->dcb);
-}
-
-bool Kanal::wiederOeffnen(const std::string& pfad, std::int32_t baudrate) {
-  PortGrund grund;
-  const int fd = geraetOeffnen(pfad, grund);
-  if (!::offen(fd)) return false;
-  innen_->handle = fd;
-  leitungEinrichten(fd, baudrate, innen_->dcb);
-  return true;
-}
+PortHandleTyp& Kanal::handle() { return innen_->handle; }
+PortDcbTyp& Kanal::dcb() { return innen_->dcb; }
 
 void Kanal::schliessen() {
-  if (::offen(innen_->handle)) ::close(innen_->handle);
+  if (portOffen(innen_->handle)) ::close(innen_->handle);
   if (innen_->handle != kKeinPort) innen_->handle = kPortFehler;
 }
 
@@ -76,7 +61,7 @@ bool Kanal::warten(std::unique_lock<std::mutex>& sperre, bool schreibbar,
   // With events 0 the wait still ends when the device hangs up.
   std::array<pollfd, 2> p{pollfd{i.weck[0], POLLIN, 0},
                           pollfd{i.handle, static_cast<short>(schreibbar ? POLLOUT : 0), 0}};
-  const nfds_t anzahl = ::offen(i.handle) ? 2 : 1;
+  const nfds_t anzahl = portOffen(i.handle) ? 2 : 1;
   sperre.unlock();
   timespec ts{};
   if (frist) {

@@ -11,3 +11,6 @@ using PortDcbTyp = termios;
 // without touching anything (descriptor 0 would be standard input).
 inline constexpr PortHandleTyp kKeinPort = -2;
 inline constexpr PortHandleTyp kPortFehler = -1;
+
+// Whether the handle is an open port, not one of the values above.
+inline constexpr bool portOffen(PortHandleTyp handle) { return handle >= 0; }

@@ -22,8 +22,6 @@ std::array<bool, kAnzahlPorts> geraeteZugeordnet{};
 
 namespace {
 
-bool offen(PortHandleTyp handle) { return handle >= 0; }
-
 // Closes the descriptor unless it is handed on.
 class Deskriptor {
  public:
@@ -173,14 +171,6 @@ int geraetOeffnen(const std::string& pfad, PortGrund& grund) {
   return fd.freigeben();
 }
 
-PortHandleTyp PortOeffnen(std::uint8_t index, PortGrund& grund) {
-  if (index >= geraetePfade.size()) {
-    grund = PortGrund::keinGeraet;
-    return kPortFehler;
-  }
-  return geraetOeffnen(geraetePfade[index], grund);
-}
-
 termios leitungEinstellen(const termios& alt, std::int32_t baudrate) {
   termios neu = alt;
   neu.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | INPCK |
@@ -207,20 +197,10 @@ void leitungEinrichten(int fd, std::int32_t baudrate, termios& dcb) {
   ::tcsetattr(fd, TCSANOW, &dcb);
 }
 
-PortGrund portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
-                         PortDcbTyp& dcb) {
-  PortGrund grund = PortGrund::keinerGewaehlt;
-  if (portIndex >= 0 && portIndex < kAnzahlPorts) {
-    handle = PortOeffnen(static_cast<std::uint8_t>(portIndex), grund);
-  }
-  if (offen(handle)) leitungEinrichten(handle, baudrate, dcb);
-  return grund;
-}
-
 void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
                    std::uint32_t anzahl, std::uint32_t& geschrieben) {
   geschrieben = 0;
-  if (!offen(handle)) return;
+  if (!portOffen(handle)) return;
   // A tty that has gone away answers EIO; it raises no SIGPIPE.
   while (geschrieben < anzahl) {
     const ssize_t n = ::write(handle, daten + geschrieben, anzahl - geschrieben);

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "serial/sendeleitung.h"
-#include "serial/win32/win32_port.h"
 
 // On Windows the port is opened for overlapped I/O: WriteFile hands the bytes
 // to the driver and returns at once, and the thread waits for the write's
@@ -23,8 +22,6 @@ namespace {
 
 // How often an open, idle port is asked whether it still answers.
 constexpr auto kPruefTakt = std::chrono::milliseconds(250);
-
-bool offen(HANDLE handle) { return handle != kKeinPort && handle != kPortFehler; }
 
 }  // namespace
 
@@ -63,25 +60,14 @@ bool Kanal::bereit() {
   return i.weck != nullptr && i.geschrieben != nullptr;
 }
 
-bool Kanal::offen() const { return ::offen(innen_->handle); }
+bool Kanal::offen() const { return portOffen(innen_->handle); }
 
-PortGrund Kanal::einrichten(int portIndex, std::int32_t baudrate) {
-  schliessen();
-  return portEinrichten(portIndex, baudrate, innen_->handle, innen_->dcb);
-}
-
-bool Kanal::wiederOeffnen(const std::string& pfad, std::int32_t baudrate) {
-  PortGrund grund;
-  const HANDLE handle = geraetOeffnen(pfad, grund);
-  if (!::offen(handle)) return false;
-  innen_->handle = handle;
-  leitungEinrichten(handle, baudrate, innen_->dcb);
-  return true;
-}
+PortHandleTyp& Kanal::handle() { return innen_->handle; }
+PortDcbTyp& Kanal::dcb() { return innen_->dcb; }
 
 void Kanal::schliessen() {
   Innen& i = *innen_;
-  if (!::offen(i.handle)) return;
+  if (!portOffen(i.handle)) return;
   i.abbrechen();
   CloseHandle(i.handle);
   i.handle = kPortFehler;
@@ -90,7 +76,7 @@ void Kanal::schliessen() {
 std::size_t Kanal::schreiben(const std::uint8_t* daten, std::size_t anzahl, bool& weg) {
   Innen& i = *innen_;
   weg = false;
-  if (!::offen(i.handle)) return 0;
+  if (!portOffen(i.handle)) return 0;
   DWORD n = 0;
   if (i.unterwegs) {
     // The same bytes again: taken once the write in flight has ended.
@@ -122,7 +108,7 @@ bool Kanal::warten(std::unique_lock<std::mutex>& sperre, bool schreibbar,
   Innen& i = *innen_;
   const std::array<HANDLE, 2> objekte{i.weck, i.geschrieben};
   DWORD anzahl = 1;
-  if (::offen(i.handle)) {
+  if (portOffen(i.handle)) {
     if (schreibbar && i.unterwegs) {
       anzahl = 2;
     } else if (schreibbar) {
@@ -139,7 +125,7 @@ bool Kanal::warten(std::unique_lock<std::mutex>& sperre, bool schreibbar,
   sperre.unlock();
   WaitForMultipleObjects(anzahl, objekte.data(), FALSE, ms);
   sperre.lock();
-  if (!::offen(i.handle) || i.unterwegs) return false;
+  if (!portOffen(i.handle) || i.unterwegs) return false;
   DWORD fehler = 0;
   COMSTAT stand{};
   return !ClearCommError(i.handle, &fehler, &stand);

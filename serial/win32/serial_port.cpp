@@ -15,12 +15,6 @@ constexpr unsigned kHoechsterPort = 256;
 std::array<std::string, kAnzahlPorts> geraete{"COM1", "COM2", "COM3", "COM4"};
 std::array<bool, kAnzahlPorts> zugeordnet{};
 
-// INVALID_HANDLE_VALUE is also the pseudo-handle of the current process, so
-// neither "no port" nor "open failed" is ever passed to the system.
-bool offen(PortHandleTyp handle) {
-  return handle != kKeinPort && handle != kPortFehler;
-}
-
 // The name CreateFile takes: COM1..COM9 as they are, as always; from COM10
 // on only the device namespace knows them.
 std::string oeffnungsName(const std::string& name) {
@@ -71,14 +65,6 @@ HANDLE geraetOeffnen(const std::string& name, PortGrund& grund) {
   return handle;
 }
 
-PortHandleTyp PortOeffnen(std::uint8_t index, PortGrund& grund) {
-  if (index >= kAnzahlPorts) {
-    grund = PortGrund::keinGeraet;
-    return kPortFehler;
-  }
-  return geraetOeffnen(geraetePfad(index), grund);
-}
-
 void leitungEinrichten(HANDLE handle, std::int32_t baudrate, DCB& dcb) {
   // Queues of 2 bytes in and 5 out: the output queue holds one tuning message.
   SetupComm(handle, 2, 5);
@@ -110,20 +96,10 @@ void leitungEinrichten(HANDLE handle, std::int32_t baudrate, DCB& dcb) {
   SetCommTimeouts(handle, &zeiten);
 }
 
-PortGrund portEinrichten(int portIndex, std::int32_t baudrate, PortHandleTyp& handle,
-                         PortDcbTyp& dcb) {
-  PortGrund grund = PortGrund::keinerGewaehlt;
-  if (portIndex >= 0 && portIndex < kAnzahlPorts) {
-    handle = PortOeffnen(static_cast<std::uint8_t>(portIndex), grund);
-  }
-  if (offen(handle)) leitungEinrichten(handle, baudrate, dcb);
-  return grund;
-}
-
 void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
                    std::uint32_t anzahl, std::uint32_t& geschrieben) {
   geschrieben = 0;
-  if (!offen(handle)) return;
+  if (!portOffen(handle)) return;
   // The port is opened for overlapped writes; this one waits for its end.
   OVERLAPPED ol{};
   ol.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
