@@ -15,27 +15,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "../e2e/x_anzeige.h"
-#include "../serial/pty.h"
-#include "../settings/testordner.h"
+#include "fenster_unter_wine.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "tuning/abstimmwort.h"
-#include "wine_lauf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 using Uhr = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-const std::string kTitel = "VFO (QWIRP)    COM 2 /9600";
 
 // The message for a VFO frequency at the built-in 100 MHz clock.
 Bytes nachricht(std::int32_t vfo) {
@@ -53,10 +46,12 @@ std::string gespeichert(const std::string& startfrequenz) {
   return text;
 }
 
-class PortUnterWine : public ::testing::Test {
+// ports.ini lies in the prefix, which all the tests share; the program is
+// gone before it is removed.
+class PortUnterWine : public FensterUnterWine {
  protected:
   void SetUp() override {
-    comVerweisen(2, com2_.pfad());
+    FensterUnterWine::SetUp();
     fs::remove(portsIni());
   }
   void TearDown() override {
@@ -65,28 +60,6 @@ class PortUnterWine : public ::testing::Test {
   }
 
   static fs::path portsIni() { return fs::path(appData()) / "vfo" / "ports.ini"; }
-
-  // Starts vfo.exe in the test folder and waits for its window, after the
-  // first tuning message has arrived at port.
-  void starten(const Pty& port) {
-    vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
-                                          ordner_.pfad().string());
-    ASSERT_EQ(port.lesen(5, 60s), nachricht(kStartVfo));
-    fenster_ = anzeige_.fenster(vfo_->pid(), "VFO (QWIRP)", 30s);
-    ASSERT_NE(fenster_, 0u) << "no window";
-    EXPECT_EQ(anzeige_.titel(fenster_), kTitel);
-  }
-
-  Window box(const std::string& titel) {
-    const Window w = anzeige_.fenster(vfo_->pid(), titel, 15s);
-    return w != 0 && anzeige_.titel(w) == titel ? w : 0;
-  }
-
-  XAnzeige anzeige_{wineAnzeige()};
-  Testordner ordner_;
-  Pty com2_;
-  std::unique_ptr<WineProgramm> vfo_;
-  Window fenster_ = 0;
 };
 
 // COM2 leads to the port ports.ini names for it; from COM10 on Windows
@@ -98,12 +71,12 @@ TEST_F(PortUnterWine, StoredAssignmentLeadsTheItemToAnyComPort) {
     comVerweisen(nummer, port.pfad());
     fs::create_directories(portsIni().parent_path());
     dateiSchreiben(portsIni(), "[General]\r\nCOM2=com" + std::to_string(nummer) + "\r\n");
-    ASSERT_NO_FATAL_FAILURE(starten(port));
+    ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo), port));
     anzeige_.taste(fenster_, "F3");
     EXPECT_EQ(port.lesen(5), nachricht(kStartVfo + 100));
     EXPECT_TRUE(com2_.nichtsAngekommen());
     anzeige_.schliessen(fenster_);
-    EXPECT_EQ(vfo_->ende(20s), 0);
+    endetMitNull();
   }
 }
 
@@ -115,16 +88,14 @@ TEST_F(PortUnterWine, StoredPortMissingAtStartIsAwaited) {
   comEntfernen(9);
   fs::create_directories(portsIni().parent_path());
   dateiSchreiben(portsIni(), "[General]\r\nCOM2=COM9\r\n");
-  vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
-                                        ordner_.pfad().string());
-  fenster_ = anzeige_.fenster(vfo_->pid(), "VFO (QWIRP)", 30s);
-  ASSERT_NE(fenster_, 0u) << "no window";
+  programmStarten();
+  ASSERT_NO_FATAL_FAILURE(fensterAbwarten());
   anzeige_.taste(fenster_, "F3");
   comVerweisen(9, com9.pfad());
   EXPECT_EQ(com9.lesen(5, 10s), nachricht(kStartVfo + 100));
   EXPECT_TRUE(com2_.nichtsAngekommen());
   anzeige_.schliessen(fenster_);
-  EXPECT_EQ(vfo_->ende(20s), 0);
+  endetMitNull();
 }
 
 // "Extras" -> "Gerät zuordnen ...": the name typed moves the port at once,
@@ -133,7 +104,7 @@ TEST_F(PortUnterWine, StoredPortMissingAtStartIsAwaited) {
 TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   Pty com7;
   comVerweisen(7, com7.pfad());
-  ASSERT_NO_FATAL_FAILURE(starten(com2_));
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
 
   const auto waehlen = [&](const std::string& name) {
     // The second entry of the Extras menu; the open menu keeps the focus.
@@ -161,11 +132,11 @@ TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   EXPECT_EQ(anzeige_.titel(fenster_), kTitel);
   EXPECT_EQ(dateiLesen(portsIni()), "[General]\nCOM2=COM7\n");
   anzeige_.schliessen(fenster_);
-  EXPECT_EQ(vfo_->ende(20s), 0);
+  endetMitNull();
 
-  ASSERT_NO_FATAL_FAILURE(starten(com7));
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo), com7));
   anzeige_.schliessen(fenster_);
-  EXPECT_EQ(vfo_->ende(20s), 0);
+  endetMitNull();
 }
 
 // Reads the master one byte per byte time of a 9600 bit/s line, as a UART
@@ -264,7 +235,7 @@ std::pair<Bytes, std::chrono::milliseconds> pruefen(const Lauf& lauf, std::int32
 // frequencies on the way, and the generator ends on the dial's frequency
 // (as quitting saves it) soon after the last key.
 TEST_F(PortUnterWine, SlowLineEndsOnTheDialSoonAfterTheLastKey) {
-  ASSERT_NO_FATAL_FAILURE(starten(com2_));
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
   const Lauf frei = tastenLauf(anzeige_, fenster_, com2_, 0);
   const auto [freiLetzte, fensterZeit] = pruefen(frei, kStartVfo);
   ASSERT_EQ(freiLetzte.size(), 5u);
@@ -288,11 +259,11 @@ TEST_F(PortUnterWine, SlowLineEndsOnTheDialSoonAfterTheLastKey) {
 
 // A port that takes nothing more holds neither keys nor quitting nor saving.
 TEST_F(PortUnterWine, PortThatTakesNothingHoldsNeitherKeysNorQuitNorSaving) {
-  ASSERT_NO_FATAL_FAILURE(starten(com2_));
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
   const std::size_t voll = com2_.fuellen();
   for (int i = 0; i < 10; ++i) anzeige_.taste(fenster_, "F3");
   anzeige_.taste(fenster_, "q");
-  EXPECT_EQ(vfo_->ende(20s), 0);
+  endetMitNull();
   EXPECT_EQ(dateiLesen(ordner_.cfg()), gespeichert("10101000"));
   EXPECT_EQ(com2_.lesen(voll).size(), voll);
 }
@@ -300,7 +271,7 @@ TEST_F(PortUnterWine, PortThatTakesNothingHoldsNeitherKeysNorQuitNorSaving) {
 // The pty behind COM2 goes (its master closed, its link removed) and a new
 // one comes: the current message arrives there without a key.
 TEST_F(PortUnterWine, PortThatGoesAndComesBackGetsTheCurrentMessage) {
-  ASSERT_NO_FATAL_FAILURE(starten(com2_));
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
   anzeige_.taste(fenster_, "F3");
   ASSERT_EQ(com2_.lesen(5), nachricht(kStartVfo + 100));
   com2_.masterSchliessen();
@@ -312,7 +283,7 @@ TEST_F(PortUnterWine, PortThatGoesAndComesBackGetsTheCurrentMessage) {
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(neu.lesen(5), nachricht(kStartVfo + 200));
   anzeige_.schliessen(fenster_);
-  EXPECT_EQ(vfo_->ende(20s), 0);
+  endetMitNull();
 }
 
 }  // namespace

@@ -31,15 +31,18 @@ class FensterUnterWine : public ::testing::Test {
   void SetUp() override { comVerweisen(2, com2_.pfad()); }
 
   // Starts vfo.exe in the test folder and waits for its window, after the
-  // first tuning message has arrived (checked to be startNachricht).
-  void starten(const Bytes& startNachricht) {
+  // first tuning message has arrived at port (checked to be startNachricht):
+  // the pty behind COM2 unless the test leads COM2 elsewhere.
+  void starten(const Bytes& startNachricht) { starten(startNachricht, com2_); }
+  void starten(const Bytes& startNachricht, const Pty& port) {
     using namespace std::chrono_literals;
     const auto t0 = std::chrono::steady_clock::now();
     programmStarten();
-    ASSERT_EQ(com2_.lesen(5, 60s), startNachricht);
+    ASSERT_EQ(port.lesen(5, 60s), startNachricht);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - t0);
-    std::cout << "vfo.exe under Wine, start to first message at COM2: " << ms.count() << " ms\n";
+    std::cout << "vfo.exe under Wine, start to first message at its port: " << ms.count()
+              << " ms\n";
     ASSERT_NO_FATAL_FAILURE(fensterAbwarten());
   }
 
