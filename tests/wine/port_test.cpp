@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -167,22 +166,19 @@ TEST_P(WineSender, AsOnLinux) {
   comVerweisen(2, com2.pfad());
   const std::size_t voll = f.vollerPort ? com2.fuellen() : 0;
   const fs::path gesendet = ordner.pfad() / "gesendet", gelesen = ordner.pfad() / "gelesen";
-  WineProgramm programm({VFO_WINDOWS_TESTPROGRAMM, "--gtest_filter=" + test},
-                        fs::current_path().string(),
+  const auto programm =
+      beharrlichStarten({VFO_WINDOWS_TESTPROGRAMM, "--gtest_filter=" + test},
                         {"VFO_SENDEFALL=" + std::string(f.name),
                          "VFO_GESENDET=" + windowsPfad(gesendet.string()),
-                         "VFO_GELESEN=" + windowsPfad(gelesen.string())});
-  const auto schluss = std::chrono::steady_clock::now() + 60s;
-  while (!fs::exists(gesendet) && !programm.ende(0ms) && std::chrono::steady_clock::now() < schluss) {
-    std::this_thread::sleep_for(20ms);
-  }
-  ASSERT_TRUE(fs::exists(gesendet)) << programm.ausgabe();
+                         "VFO_GELESEN=" + windowsPfad(gelesen.string())},
+                        60s, [&] { return fs::exists(gesendet); });
+  ASSERT_TRUE(fs::exists(gesendet)) << programm->ausgabe();
   EXPECT_EQ(com2.lesen(voll).size(), voll);
   const Bytes angekommen = com2.lesen(f.anzahl * kNachrichtLaenge, 1000ms);
   std::ofstream(gelesen) << "gelesen\n";
   WineLauf lauf;
-  lauf.status = programm.ende(60s).value_or(-1);
-  lauf.ausgabe = programm.ausgabe();
+  lauf.status = programm->ende(60s).value_or(-1);
+  lauf.ausgabe = programm->ausgabe();
   ASSERT_TRUE(bestanden(lauf, test)) << "exit " << lauf.status << "\n" << lauf.ausgabe;
   sendefallPruefen(f, angekommen);
   EXPECT_TRUE(com2.nichtsAngekommen());

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,7 +27,11 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kOrdner = VFO_WINE_ORDNER;
+const std::string kProtokoll = kOrdner + "/wine-stderr.log";
 const char* const kWine = "/usr/lib/wine/wine64";
+// How often a program that Wine does not start is started before the test
+// fails.
+constexpr int kVersuche = 3;
 
 [[noreturn]] void systemFehler(const std::string& was) {
   throw std::system_error(errno, std::generic_category(), was);
@@ -60,6 +65,20 @@ std::vector<char*> zeiger(std::vector<std::string>& texte) {
   return z;
 }
 
+// A run that ended with an error and printed nothing.
+bool nichtGestartet(const std::optional<int>& status, const std::string& ausgabe) {
+  return status.value_or(0) != 0 && ausgabe.empty();
+}
+
+// What the file got from stelle on: its last 2000 characters at the most.
+std::string zuwachs(const std::string& datei, std::uintmax_t stelle) {
+  std::ifstream f(datei, std::ios::binary);
+  f.seekg(static_cast<std::streamoff>(stelle));
+  std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  if (text.empty()) return "(nothing)";
+  return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
+}
+
 }  // namespace
 
 WineProgramm::WineProgramm(const std::vector<std::string>& argumente, const std::string& ordner,
@@ -72,8 +91,7 @@ WineProgramm::WineProgramm(const std::vector<std::string>& argumente, const std:
   ausgabe_ = ::mkostemp(ausgabeName.data(), O_CLOEXEC);
   if (ausgabe_ < 0) systemFehler("mkostemp");
   ::unlink(ausgabeName.c_str());
-  const int fehler = ::open(fehlerDatei.empty() ? (kOrdner + "/wine-stderr.log").c_str()
-                                                : fehlerDatei.c_str(),
+  const int fehler = ::open(fehlerDatei.empty() ? kProtokoll.c_str() : fehlerDatei.c_str(),
                             O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   const int nichts = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (fehler < 0 || nichts < 0) systemFehler("open");
@@ -134,12 +152,37 @@ std::string WineProgramm::ausgabe() const {
   return text;
 }
 
+std::unique_ptr<WineProgramm> beharrlichStarten(const std::vector<std::string>& argumente,
+                                                const std::vector<std::string>& umgebung,
+                                                std::chrono::milliseconds frist,
+                                                const std::function<bool()>& bis) {
+  using namespace std::chrono_literals;
+  std::error_code keineGroesse;
+  const std::uintmax_t protokollVorher = fs::file_size(kProtokoll, keineGroesse);
+  for (int versuch = 1;; ++versuch) {
+    auto programm = std::make_unique<WineProgramm>(argumente, fs::current_path().string(), umgebung);
+    const auto schluss = std::chrono::steady_clock::now() + frist;
+    while (!(bis && bis()) && !programm->ende(0ms) && std::chrono::steady_clock::now() < schluss) {
+      std::this_thread::sleep_for(20ms);
+    }
+    const std::optional<int> status = programm->ende(0ms);
+    if (!nichtGestartet(status, programm->ausgabe())) return programm;
+    if (versuch == kVersuche) {
+      ADD_FAILURE() << "Wine did not start " << argumente.front() << ": wine64 ended with exit code "
+                    << *status << " and printed nothing, " << kVersuche
+                    << " times; wine-stderr.log meanwhile:\n"
+                    << zuwachs(kProtokoll, keineGroesse ? 0 : protokollVorher);
+      return programm;
+    }
+  }
+}
+
 WineLauf windowsTestsLaufen(const std::string& filter, const std::vector<std::string>& umgebung) {
-  WineProgramm programm({VFO_WINDOWS_TESTPROGRAMM, "--gtest_filter=" + filter},
-                        fs::current_path().string(), umgebung);
+  const auto programm = beharrlichStarten({VFO_WINDOWS_TESTPROGRAMM, "--gtest_filter=" + filter},
+                                          umgebung, std::chrono::hours(1));
   WineLauf lauf;
-  lauf.status = programm.ende(std::chrono::hours(1)).value_or(-1);
-  lauf.ausgabe = programm.ausgabe();
+  lauf.status = programm->ende(std::chrono::milliseconds(0)).value_or(-1);
+  lauf.ausgabe = programm->ausgabe();
   return lauf;
 }
 

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +46,21 @@ class WineProgramm {
   std::optional<int> status_;
 };
 
+// Starts a Windows program as WineProgramm does, from the current folder,
+// and waits up to frist for its end, or until bis() holds while it runs. Only
+// for a program that always prints something (GoogleTest does before its
+// first test): now and then wine64 ends at once with an error and prints
+// nothing, having started no program. Such a run is started again, three
+// tries in all; after the last the test fails and says so. A run that printed
+// anything stays as it is, failed or not.
+std::unique_ptr<WineProgramm> beharrlichStarten(const std::vector<std::string>& argumente,
+                                                const std::vector<std::string>& umgebung,
+                                                std::chrono::milliseconds frist,
+                                                const std::function<bool()>& bis = {});
+
 // Runs the tests of the Windows test program that filter selects (GoogleTest
 // syntax), with the variables of umgebung ("NAME=value") added to the
-// environment.
+// environment; started as beharrlichStarten does.
 WineLauf windowsTestsLaufen(const std::string& filter,
                             const std::vector<std::string>& umgebung = {});
 
