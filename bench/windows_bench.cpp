@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "../tests/e2e/x_anzeige.h"
 #include "../tests/serial/pty.h"
 #include "../tests/wine/wine_lauf.h"
+#include "wine_praefix.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ double median(std::vector<double> werte) {
 
 // One start of the program in an empty folder: the time until the first
 // message is at COM2, then `tasten` F3 presses, each timed from the key
-// event to its message at the pty.
-void lauf(const Programm& p, Pty& com2, XAnzeige& anzeige, int tasten, Zeiten& z) {
+// event to its message at the pty. False, said on stderr, when the program
+// failed.
+bool lauf(const Programm& p, Pty& com2, XAnzeige& anzeige, int tasten, Zeiten& z) {
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vfo-bench-windows";
   std::filesystem::remove_all(ordner);
   std::filesystem::create_directories(ordner);
@@ -52,13 +53,13 @@ void lauf(const Programm& p, Pty& com2, XAnzeige& anzeige, int tasten, Zeiten& z
   WineProgramm programm({p.pfad}, ordner.string());
   if (com2.lesen(5, 60s).size() != 5) {
     std::fprintf(stderr, "%s: no first message at COM2\n", p.name);
-    std::exit(1);
+    return false;
   }
   z.start.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count());
   const Window w = anzeige.fenster(programm.pid(), p.titel, 30s);
   if (w == 0) {
     std::fprintf(stderr, "%s: no window\n", p.name);
-    std::exit(1);
+    return false;
   }
   anzeige.taste(w, "F3");  // gives it the focus
   com2.lesen(5, 5s);
@@ -70,10 +71,11 @@ void lauf(const Programm& p, Pty& com2, XAnzeige& anzeige, int tasten, Zeiten& z
     anzeige.druecken("F3");
     if (com2.lesen(5, 5s).size() != 5) {
       std::fprintf(stderr, "%s: no message for F3\n", p.name);
-      std::exit(1);
+      return false;
     }
     z.taste.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
   }
+  return true;
 }
 
 }  // namespace
@@ -89,19 +91,18 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  const std::string praefix = std::string(VFO_WINE_PRAEFIX_SH) + " ";
-  if (std::system((praefix + "anlegen " VFO_WINE_ORDNER).c_str()) != 0) return 1;
   Zeiten zeiten[2];
   {
+    const WinePraefix praefix(VFO_WINE_ORDNER);
+    if (!praefix.angelegt()) return 1;
     Pty com2;
     comVerweisen(2, com2.pfad());
     XAnzeige anzeige(wineAnzeige());
     for (int r = 0; r < runden; ++r) {
-      for (int i = 0; i < 2; ++i) lauf(programme[i], com2, anzeige, tasten, zeiten[i]);
+      for (int i = 0; i < 2; ++i) {
+        if (!lauf(programme[i], com2, anzeige, tasten, zeiten[i])) return 1;
+      }
     }
-  }
-  if (std::system((praefix + "entfernen " VFO_WINE_ORDNER).c_str()) != 0) {
-    std::fprintf(stderr, "the Wine prefix was not removed\n");
   }
 
   const double vs = median(zeiten[0].start), ns = median(zeiten[1].start);

@@ -19,6 +19,7 @@
 #include "../tests/serial/pty.h"
 #include "../tests/settings/testordner.h"
 #include "../tests/wine/wine_lauf.h"
+#include "wine_praefix.h"
 
 namespace {
 
@@ -34,61 +35,51 @@ void zeigen(const char* was, std::vector<double> werte) {
               an(0.99), werte.size());
 }
 
-int praefix(const char* was) {
-  const std::string zeile = std::string(VFO_WINE_PRAEFIX_SH) + " " + was + " " + VFO_WINE_ORDNER;
-  return std::system(zeile.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const int anzahl = argc > 1 ? std::atoi(argv[1]) : 500;
-  if (praefix("anlegen") != 0) {
-    std::fprintf(stderr, "no Wine prefix\n");
-    return 1;
-  }
+  const WinePraefix praefix(VFO_WINE_ORDNER);
+  if (!praefix.angelegt()) return 1;
   int ergebnis = 0;
-  {
-    Pty com2;
-    comVerweisen(2, com2.pfad());
-    const int port = freierPort();
-    fs::path conf;
-    for (const auto& e : fs::directory_iterator(fs::path(laufwerkC()) / "users")) {
-      if (e.path().filename() != "Public") conf = e.path() / "AppData/Roaming/vfo/vfo.conf";
-    }
-    fs::create_directories(conf.parent_path());
-    dateiSchreiben(conf, "[Steuerport]\nan=true\nport=" + std::to_string(port) + "\n");
-    Testordner ordner;
-    WineProgramm vfo({VFO_WINDOWS_PROGRAMM}, ordner.pfad().string());
-    com2.lesen(5, std::chrono::seconds(60));
-    if (!lauschtBinnen(port, std::chrono::seconds(30))) {
-      std::fprintf(stderr, "vfo.exe does not listen\n");
-      ergebnis = 1;
-    } else {
-      TcpKunde kunde(port);
-      std::vector<double> antwort, leitung, lesen;
-      for (int i = 0; i < anzahl && ergebnis == 0; ++i) {
-        const std::string hz = std::to_string(7000000 + i % 1000);
-        const auto anfang = Uhr::now();
-        kunde.senden("F " + hz + "\n");
-        const auto rprt = kunde.zeile();
-        const auto beantwortet = Uhr::now();
-        const auto bytes = com2.lesen(5);
-        const auto gesendet = Uhr::now();
-        if (rprt != "RPRT 0" || bytes.size() != 5) ergebnis = 1;
-        antwort.push_back(mikro(beantwortet - anfang));
-        leitung.push_back(mikro(gesendet - anfang));
-        const auto vorher = Uhr::now();
-        if (kunde.frage("f") != hz + "\n") ergebnis = 1;
-        lesen.push_back(mikro(Uhr::now() - vorher));
-      }
-      std::printf("vfo.exe under Wine, control port on 127.0.0.1, one connection:\n");
-      zeigen("set_freq to RPRT 0", antwort);
-      zeigen("set_freq to 5 bytes at COM2", leitung);
-      zeigen("get_freq round trip", lesen);
-      if (ergebnis != 0) std::fprintf(stderr, "a wrong answer or a missing message\n");
-    }
+  Pty com2;
+  comVerweisen(2, com2.pfad());
+  const int port = freierPort();
+  fs::path conf;
+  for (const auto& e : fs::directory_iterator(fs::path(laufwerkC()) / "users")) {
+    if (e.path().filename() != "Public") conf = e.path() / "AppData/Roaming/vfo/vfo.conf";
   }
-  praefix("entfernen");
+  fs::create_directories(conf.parent_path());
+  dateiSchreiben(conf, "[Steuerport]\nan=true\nport=" + std::to_string(port) + "\n");
+  Testordner ordner;
+  WineProgramm vfo({VFO_WINDOWS_PROGRAMM}, ordner.pfad().string());
+  com2.lesen(5, std::chrono::seconds(60));
+  if (!lauschtBinnen(port, std::chrono::seconds(30))) {
+    std::fprintf(stderr, "vfo.exe does not listen\n");
+    ergebnis = 1;
+  } else {
+    TcpKunde kunde(port);
+    std::vector<double> antwort, leitung, lesen;
+    for (int i = 0; i < anzahl && ergebnis == 0; ++i) {
+      const std::string hz = std::to_string(7000000 + i % 1000);
+      const auto anfang = Uhr::now();
+      kunde.senden("F " + hz + "\n");
+      const auto rprt = kunde.zeile();
+      const auto beantwortet = Uhr::now();
+      const auto bytes = com2.lesen(5);
+      const auto gesendet = Uhr::now();
+      if (rprt != "RPRT 0" || bytes.size() != 5) ergebnis = 1;
+      antwort.push_back(mikro(beantwortet - anfang));
+      leitung.push_back(mikro(gesendet - anfang));
+      const auto vorher = Uhr::now();
+      if (kunde.frage("f") != hz + "\n") ergebnis = 1;
+      lesen.push_back(mikro(Uhr::now() - vorher));
+    }
+    std::printf("vfo.exe under Wine, control port on 127.0.0.1, one connection:\n");
+    zeigen("set_freq to RPRT 0", antwort);
+    zeigen("set_freq to 5 bytes at COM2", leitung);
+    zeigen("get_freq round trip", lesen);
+    if (ergebnis != 0) std::fprintf(stderr, "a wrong answer or a missing message\n");
+  }
   return ergebnis;
 }
