@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../e2e/x_anzeige.h"
@@ -72,6 +73,26 @@ class FensterUnterWine : public ::testing::Test {
     ASSERT_NE(dialog, 0u) << "no entry dialog";
     for (char c : text) anzeige_.taste(dialog, std::string(1, c));
     anzeige_.taste(dialog, "Return");
+  }
+
+  // The texts of the program's window of that title, its controls' among
+  // them, read by a Windows program of the prefix.
+  std::string fenstertexte(const std::string& titel) {
+    WineProgramm leser({VFO_WINDOWS_FENSTERTEXTE, titel}, ordner_.pfad().string());
+    EXPECT_EQ(leser.ende(std::chrono::seconds(30)), 0);
+    return leser.ausgabe();
+  }
+
+  // Waits a few seconds until that window shows text; a failure shows what
+  // it showed last.
+  ::testing::AssertionResult zeigt(const std::string& titel, const std::string& text) {
+    std::string gesehen;
+    for (int i = 0; i < 10; ++i) {
+      gesehen = fenstertexte(titel);
+      if (gesehen.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return ::testing::AssertionFailure() << "\"" << text << "\" not in:\n" << gesehen;
   }
 
   // The program's end within a few seconds, with its exit code.

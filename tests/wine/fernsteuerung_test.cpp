@@ -8,17 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "../e2e/hamlib_kunden.h"
 #include "../e2e/tcp_kunde.h"
-#include "../e2e/x_anzeige.h"
-#include "../serial/pty.h"
-#include "../settings/testordner.h"
-#include "wine_lauf.h"
+#include "fenster_unter_wine.h"
 
 namespace {
 
@@ -27,18 +22,11 @@ using namespace std::chrono_literals;
 
 const std::string kDialog = "Steuerport (rigctld)";
 
-// %APPDATA%\vfo\vfo.conf of the prefix's user.
-fs::path vorliebenDatei() {
-  for (const auto& e : fs::directory_iterator(fs::path(laufwerkC()) / "users")) {
-    if (e.path().filename() != "Public") return e.path() / "AppData/Roaming/vfo/vfo.conf";
-  }
-  throw std::runtime_error("no user in the prefix");
-}
-
-class FernsteuerungUnterWine : public ::testing::Test {
+// vfo.conf lies in the prefix, which all the tests share.
+class FernsteuerungUnterWine : public FensterUnterWine {
  protected:
   void SetUp() override {
-    comVerweisen(2, com2_.pfad());
+    FensterUnterWine::SetUp();
     fs::remove(conf_);
   }
   void TearDown() override { fs::remove(conf_); }
@@ -56,15 +44,6 @@ class FernsteuerungUnterWine : public ::testing::Test {
     return dateiLesen(conf_);
   }
 
-  // Starts vfo.exe and waits for its first tuning message and its window.
-  void starten() {
-    vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
-                                          ordner_.pfad().string());
-    ASSERT_EQ(com2_.lesen(5, 60s), nachrichtFuer(10100000));
-    fenster_ = anzeige_.fenster(vfo_->pid(), "VFO (QWIRP)", 30s);
-    ASSERT_NE(fenster_, 0u) << "no window";
-  }
-
   // "E&xtras" -> "Steuerport (rigctld) ..." by keys: the dialog's window.
   // A busy machine may open the menu after Return came: then again.
   Window dialogOeffnen() {
@@ -72,36 +51,13 @@ class FernsteuerungUnterWine : public ::testing::Test {
       anzeige_.taste(fenster_, "x", true);
       std::this_thread::sleep_for(500ms);
       anzeige_.taste(fenster_, "Return");
-      const Window w = anzeige_.fenster(vfo_->pid(), kDialog, 5s);
-      if (w != 0 && anzeige_.titel(w) == kDialog) return w;
+      if (const Window w = box(kDialog, 5s)) return w;
       anzeige_.taste(fenster_, "Escape");
     }
     return 0;
   }
 
-  // The texts the dialog shows, read by a Windows program of the prefix.
-  std::string dialogTexte() {
-    WineProgramm leser({VFO_WINDOWS_FENSTERTEXTE, kDialog}, ordner_.pfad().string());
-    EXPECT_EQ(leser.ende(30s), 0);
-    return leser.ausgabe();
-  }
-
-  // Waits until the dialog shows text.
-  bool zeigtBinnen(const std::string& text, std::string& gesehen) {
-    for (int i = 0; i < 10; ++i) {
-      gesehen = dialogTexte();
-      if (gesehen.find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(500ms);
-    }
-    return false;
-  }
-
-  const fs::path conf_ = vorliebenDatei();
-  XAnzeige anzeige_{wineAnzeige()};
-  Testordner ordner_;
-  Pty com2_;
-  std::unique_ptr<WineProgramm> vfo_;
-  Window fenster_ = 0;
+  const fs::path conf_ = fs::path(appData()) / "vfo" / "vfo.conf";
 };
 
 // The stored choice starts the port: rigctl and python3-hamlib set and read
@@ -109,7 +65,7 @@ class FernsteuerungUnterWine : public ::testing::Test {
 TEST_F(FernsteuerungUnterWine, HamlibClientsTuneVfoExeAndRefusedLinesSendNothing) {
   const int port = freierPort();
   gespeichert(port);
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   ASSERT_TRUE(lauschtBinnen(port, 30s));
 
   EXPECT_EQ(rigctl(port, "F 14074000 f"), "14074000\n");
@@ -138,12 +94,12 @@ TEST_F(FernsteuerungUnterWine, HamlibClientsTuneVfoExeAndRefusedLinesSendNothing
 // While the dialog is open, its loop serves the port.
 TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
   const int port = freierPort();
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   EXPECT_FALSE(lauschtBinnen(port, 500ms));
 
   Window dialog = dialogOeffnen();
   ASSERT_NE(dialog, 0u) << "no dialog";
-  std::string texte = dialogTexte();
+  const std::string texte = fenstertexte(kDialog);
   EXPECT_NE(texte.find("Steuerport &einschalten\n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Aus: nichts lauscht.\n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Nur dieser Rechner (127.0.0.1)\n"), std::string::npos) << texte;
@@ -165,10 +121,8 @@ TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
   dialog = dialogOeffnen();
   ASSERT_NE(dialog, 0u) << "no dialog";
   const std::string wo = "0.0.0.0:" + std::to_string(port);
-  EXPECT_TRUE(zeigtBinnen("Lauscht auf 127.0.0.1:" + std::to_string(port) +
-                              "; verbundene Programme: 1.\n",
-                          texte))
-      << texte;
+  EXPECT_TRUE(zeigt(kDialog, "Lauscht auf 127.0.0.1:" + std::to_string(port) +
+                                 "; verbundene Programme: 1.\n"));
   // The dialog's own loop serves the port meanwhile.
   EXPECT_EQ(kunde.frage("F 7074000"), "RPRT 0\n");
   EXPECT_EQ(com2_.lesen(5), nachrichtFuer(7074000));
@@ -176,17 +130,15 @@ TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
   // Every network: the warning at once, the port moved on OK.
   anzeige_.taste(dialog, "Tab");
   anzeige_.taste(dialog, "Down");
-  EXPECT_TRUE(zeigtBinnen("Achtung: Jeder, der diesen Rechner", texte)) << texte;
+  EXPECT_TRUE(zeigt(kDialog, "Achtung: Jeder, der diesen Rechner"));
   anzeige_.taste(dialog, "Return");
   EXPECT_TRUE(kunde.geschlossen(10s));
   EXPECT_TRUE(lauschtBinnen(port, 30s));
   dialog = dialogOeffnen();
   ASSERT_NE(dialog, 0u) << "no dialog";
-  EXPECT_TRUE(zeigtBinnen("Lauscht auf " + wo + "; verbundene Programme: 0.\nvfo: Steuerport " +
-                              wo + " auf allen Netzen: jeder, der diesen Rechner erreicht, kann "
-                                   "den VFO abstimmen (ohne Anmeldung)\n",
-                          texte))
-      << texte;
+  EXPECT_TRUE(zeigt(kDialog, "Lauscht auf " + wo + "; verbundene Programme: 0.\nvfo: Steuerport " +
+                                 wo + " auf allen Netzen: jeder, der diesen Rechner erreicht, kann "
+                                      "den VFO abstimmen (ohne Anmeldung)\n"));
   anzeige_.taste(dialog, "Escape");
   EXPECT_NE(dateiLesen(conf_).find("adresse=0.0.0.0\n"), std::string::npos);
 }

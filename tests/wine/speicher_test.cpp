@@ -72,23 +72,6 @@ class SpeicherUnterWine : public FensterUnterWine {
     }
     return false;
   }
-
-  // The texts of the main window's controls, read by a Windows program of
-  // the prefix.
-  std::string fenstertexte() {
-    WineProgramm leser({VFO_WINDOWS_FENSTERTEXTE, kTitel}, ordner_.pfad().string());
-    EXPECT_EQ(leser.ende(30s), 0);
-    return leser.ausgabe();
-  }
-
-  // Waits a few seconds until the window shows text.
-  bool zeigt(const std::string& text) {
-    for (int i = 0; i < 10; ++i) {
-      if (fenstertexte().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(500ms);
-    }
-    return false;
-  }
 };
 
 TEST_F(SpeicherUnterWine, StoredDialRecallsFromTheListAndOverTheLimitSendsNothing) {
@@ -163,14 +146,14 @@ TEST_P(BandplanUnterWine, TheLineShowsTheDialsSegment) {
   if (GetParam().ausConf) dateiSchreiben(benutzerordner() / "vfo.conf", "bandplan=true\n");
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   if (!GetParam().ausConf) {
-    EXPECT_EQ(fenstertexte().find(" · "), std::string::npos);  // off, no line
+    EXPECT_EQ(fenstertexte(kTitel).find(" · "), std::string::npos);  // off, no line
     waehlen(kBandplan);
   }
-  EXPECT_TRUE(zeigt("30 m · CW"));
+  EXPECT_TRUE(zeigt(kTitel, "30 m · CW"));
   // The line follows the dial.
   ASSERT_NO_FATAL_FAILURE(frequenzEingeben("7074000"));
   EXPECT_EQ(com2_.lesen(5), nachricht(7074000 + kIf));
-  EXPECT_TRUE(zeigt("40 m · alle Betriebsarten"));
+  EXPECT_TRUE(zeigt(kTitel, "40 m · alle Betriebsarten"));
   anzeige_.taste(fenster_, "q");
   endetMitNull();
   EXPECT_NE(dateiLesen(benutzerordner() / "vfo.conf").find("bandplan=true"), std::string::npos);
