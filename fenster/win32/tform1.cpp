@@ -69,15 +69,18 @@ ACCEL kurztaste(Taste taste, WORD id) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), form1_(*this, port) {
+TForm1::TForm1(HINSTANCE instanz, Portanschluss& port)
+    : instanz_(instanz), form1_(vormerkung_, port) {}
+
+void TForm1::aufbauen() {
   WNDCLASSEXW klasse{};
   klasse.cbSize = sizeof klasse;
   klasse.lpfnWndProc = fensterProzedur;
-  klasse.hInstance = instanz;
-  klasse.hIcon = static_cast<HICON>(LoadImageW(instanz, MAKEINTRESOURCEW(IDI_QWIRP), IMAGE_ICON,
+  klasse.hInstance = instanz_;
+  klasse.hIcon = static_cast<HICON>(LoadImageW(instanz_, MAKEINTRESOURCEW(IDI_QWIRP), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXICON),
                                                GetSystemMetrics(SM_CYICON), 0));
-  klasse.hIconSm = static_cast<HICON>(LoadImageW(instanz, MAKEINTRESOURCEW(IDI_QWIRP), IMAGE_ICON,
+  klasse.hIconSm = static_cast<HICON>(LoadImageW(instanz_, MAKEINTRESOURCEW(IDI_QWIRP), IMAGE_ICON,
                                                  GetSystemMetrics(SM_CXSMICON),
                                                  GetSystemMetrics(SM_CYSMICON), 0));
   klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -90,7 +93,7 @@ TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), form
   ReleaseDC(nullptr, bildschirm);
   schrift_ = schriftAnlegen(px(kSchrifthoehe));
   grosseSchrift_ = schriftAnlegen(px(kGrosseSchrifthoehe));
-  bild_ = static_cast<HBITMAP>(LoadImageW(instanz, MAKEINTRESOURCEW(IDB_EMPFAENGER), IMAGE_BITMAP,
+  bild_ = static_cast<HBITMAP>(LoadImageW(instanz_, MAKEINTRESOURCEW(IDB_EMPFAENGER), IMAGE_BITMAP,
                                           0, 0, LR_CREATEDIBSECTION));
 
   menueAnlegen();
@@ -98,12 +101,14 @@ TForm1::TForm1(HINSTANCE instanz, Portanschluss& port) : instanz_(instanz), form
   // their places when it is resized.
   form_ = CreateWindowExW(0, kKlasse, L"Form1", WS_OVERLAPPEDWINDOW, px(200),
                           px(36), px(kAussenBreite), px(kAussenHoehe), nullptr, MainMenu1,
-                          instanz, this);
+                          instanz_, this);
   steuerelementeAnlegen();
   tippsAnlegen();
 
   // Only the shortcuts of the menu.
   kurztasten_ = CreateAcceleratorTableW(tasten_.data(), static_cast<int>(tasten_.size()));
+  SetWindowPos(form_, nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  vormerkung_.anbinden(*this);
 }
 
 TForm1::~TForm1() {
@@ -569,9 +574,25 @@ void TForm1::befehl(const std::function<void()>& handler) {
 // of their own, so nothing here acts while one of them is open.
 bool TForm1::tasteVorab(MSG& m) {
   if (m.hwnd != form_ && !IsChild(form_, m.hwnd)) return false;
+  if (m.message == WM_KEYDOWN && kurztasteAusfuehren(m.wParam)) return true;
   if (TranslateAcceleratorW(form_, kurztasten_, &m)) return true;
   if (m.message == WM_MOUSEWHEEL) return radDrehen(m.wParam, m.lParam);
   return (m.message == WM_CHAR || m.message == WM_SYSCHAR) && zugriffstaste(static_cast<wchar_t>(m.wParam));
+}
+
+// A function key of the menu, without Shift or Ctrl, runs its command at
+// once. TranslateAccelerator would first offer the whole menu to the window
+// (WM_INITMENU), which under Wine took longer than the rest of a tuning
+// key's way to the port. F10 and Alt+F4 come as system keys and are left
+// to it.
+bool TForm1::kurztasteAusfuehren(WPARAM taste) {
+  const auto eintrag = std::ranges::find_if(
+      tasten_, [taste](const ACCEL& a) { return a.fVirt == FVIRTKEY && a.key == taste; });
+  if (eintrag == tasten_.end() || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0) {
+    return false;
+  }
+  befehlAusfuehren(eintrag->cmd);
+  return true;
 }
 
 bool TForm1::zugriffstaste(wchar_t zeichen) {
@@ -593,9 +614,17 @@ bool TForm1::zugriffstaste(wchar_t zeichen) {
   return true;
 }
 
+// The session starts before the window makes its controls, so that the first
+// tuning message does not wait for them; the window, built either way, then
+// shows what start-up showed meanwhile.
 void TForm1::FormCreate() {
-  SetWindowPos(form_, nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  form1_.sitzung().starten();
+  try {
+    form1_.sitzung().starten();
+  } catch (...) {
+    aufbauen();
+    throw;
+  }
+  aufbauen();
 }
 
 void TForm1::zeigen(int anzeigeart) {

@@ -14,6 +14,7 @@
 #include "bandplan/bandplan.h"
 #include "ablauf/sitzung.h"
 #include "fenster/beschreibung.h"
+#include "fenster/fenster_vormerkung.h"
 #include "fenster/form1.h"
 #include "port_lampe.h"
 #include "skalenrad.h"
@@ -31,8 +32,8 @@ class TForm1 final : public Bedienfeld {
     std::vector<HWND> items;
   };
 
-  // Creates the window, hidden, with its controls and menu in their design
-  // state.
+  // Makes no window yet: FormCreate builds it, hidden, with its controls and
+  // menu in their design state.
   TForm1(HINSTANCE instanz, Portanschluss& port);
   ~TForm1();
   TForm1(const TForm1&) = delete;
@@ -47,8 +48,9 @@ class TForm1 final : public Bedienfeld {
   // shown over the window).
   void speicherAbrufen(int index);
 
-  // Start-up: the window to the top-left corner, then the session's start.
-  // An error ends it where it is raised and reaches the caller.
+  // Start-up: the session's start, then the window, in the top-left corner.
+  // An error ends the start where it is raised and reaches the caller; the
+  // window is built all the same.
   void FormCreate();
 
   // Shows the window as the program was asked to (normal, maximised,
@@ -133,6 +135,7 @@ class TForm1 final : public Bedienfeld {
                                     UINT_PTR, DWORD_PTR form);
   LRESULT nachricht(UINT nachricht, WPARAM w, LPARAM l);
   void befehlAusfuehren(int id);
+  bool kurztasteAusfuehren(WPARAM taste);
   bool zugriffstaste(wchar_t zeichen);
   void fokusZurueck();
   bool radDrehen(WPARAM w, LPARAM l);
@@ -141,6 +144,8 @@ class TForm1 final : public Bedienfeld {
   void bandplanZeileSetzen();
   HWND oben() const;
   void tippsAnlegen();
+  // The window, its controls and menu; then what start-up showed.
+  void aufbauen();
 
   void steuerelementeAnlegen();
   void menueAnlegen();
@@ -176,5 +181,6 @@ class TForm1 final : public Bedienfeld {
   const Bandplan* bandplan_ = nullptr;  // while the band-plan line is shown
   std::unique_ptr<Skalenrad> rad_;
   std::unique_ptr<PortLampe> lampe_;
+  FensterVormerkung vormerkung_;  // the window to the handlers, until it is built
   Form1 form1_;
 };

@@ -89,8 +89,8 @@ std::size_t Kanal::schreiben(const std::uint8_t* daten, std::size_t anzahl, bool
   anzahl = std::min(anzahl, i.puffer.size());
   std::memcpy(i.puffer.data(), daten, anzahl);
   i.ol = OVERLAPPED{};
+  // WriteFile resets the event itself.
   i.ol.hEvent = i.geschrieben;
-  ResetEvent(i.geschrieben);
   if (WriteFile(i.handle, i.puffer.data(), static_cast<DWORD>(anzahl), nullptr, &i.ol)) {
     weg = !GetOverlappedResult(i.handle, &i.ol, &n, FALSE);
     return n;

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "fenster/fenster_vormerkung.h"
 #include "settings/ea_fehler.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "tests/settings/testordner.h"
@@ -37,6 +39,8 @@ class Notizfenster final : public Bedienfeld {
   void schliessen() override {}
   void portZeigen(bool, const Meldung&) override {}
 
+  // Everything the window was shown.
+  auto gezeigt() const { return std::tie(skala, vfo, zfKnopf, titel, auswahl, frei, zfHaken, meldungen); }
 
   std::string skala, vfo, zfKnopf, titel;
   std::map<Gruppe, int> auswahl;
@@ -152,6 +156,53 @@ TEST_F(SitzungTest, AnErrorEndsStartUpWhereItIsRaised) {
   EXPECT_EQ(port.portIndex, -2);
   EXPECT_TRUE(port.bytes.empty());
   EXPECT_TRUE(fenster.titel.empty());
+}
+
+// The Win32 window is built after start-up, so that the first message need
+// not wait for its controls: built then, it shows what a window there from
+// the start shows, over-limit messages and a start ended by an error
+// included, and from then on it gets every call.
+TEST_F(SitzungTest, AWindowBuiltAfterStartUpShowsWhatStartUpShowed) {
+  std::string ueberGrenze = kBeispielCfg;  // 36 MHz + 9 MHz IF over the 35 MHz limit
+  ueberGrenze.replace(ueberGrenze.find("=14000000"), 9, "=36000000");
+  std::string ohneTakt = kBeispielCfg;
+  ohneTakt.replace(ohneTakt.find("=100000000"), 10, "=0");
+  const struct {
+    const char* name;
+    std::string cfg;
+    bool gelingt;
+    bool ueberGrenzeGemeldet;
+  } faelle[] = {{"without a file", "", true, false},
+                {"the sample file", kBeispielCfg, true, false},
+                {"over the limit", ueberGrenze, true, true},
+                {"a clock of 0", ohneTakt, false, false}};
+  for (const auto& [name, cfg, gelingt, ueberGrenzeGemeldet] : faelle) {
+    SCOPED_TRACE(name);
+    if (!cfg.empty()) dateiSchreiben(ordner.cfg(), cfg);
+    const auto starten = [&](Sitzung& s) {
+      try {
+        s.starten(ordner.cfg().string());
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    Notizfenster vonAnfang, spaeter;
+    Notizport p1, p2;
+    Sitzung s1(vonAnfang, p1);
+    FensterVormerkung vormerkung;
+    Sitzung s2(vormerkung, p2);
+    EXPECT_EQ(starten(s1), gelingt);
+    EXPECT_EQ(starten(s2), gelingt);
+    EXPECT_EQ(p2.aufDemDraht, p1.aufDemDraht);
+    EXPECT_EQ(vonAnfang.meldungen > 0, ueberGrenzeGemeldet);
+
+    vormerkung.anbinden(spaeter);
+    EXPECT_EQ(spaeter.gezeigt(), vonAnfang.gezeigt());
+    s1.portWaehlen(2);
+    s2.portWaehlen(2);
+    EXPECT_EQ(spaeter.gezeigt(), vonAnfang.gezeigt());
+  }
 }
 
 // Port and speed chosen in the window are saved, not applied.
