@@ -588,7 +588,11 @@ bool TForm1::tasteVorab(MSG& m) {
 bool TForm1::kurztasteAusfuehren(WPARAM taste) {
   const auto eintrag = std::ranges::find_if(
       tasten_, [taste](const ACCEL& a) { return a.fVirt == FVIRTKEY && a.key == taste; });
-  if (eintrag == tasten_.end() || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0) {
+  if (eintrag == tasten_.end()) return false;
+  // One look at the keyboard: under Wine each look asks its server.
+  std::array<BYTE, 256> tastatur{};
+  if (!GetKeyboardState(tastatur.data()) || (tastatur[VK_SHIFT] & 0x80) != 0 ||
+      (tastatur[VK_CONTROL] & 0x80) != 0) {
     return false;
   }
   befehlAusfuehren(eintrag->cmd);

@@ -122,25 +122,29 @@ Window XAnzeige::fenster(pid_t pid, const std::string& titelTeil,
 }
 
 void XAnzeige::taste(Window w, const std::string& keysym, bool alt) {
+  tasteMit(w, keysym, alt ? "Alt_L" : "");
+}
+
+void XAnzeige::tasteMit(Window w, const std::string& keysym, const std::string& mit) {
   XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
   XSync(dpy_, False);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  druecken(keysym, alt);
+  druecken(keysym, mit.empty() ? NoSymbol : XStringToKeysym(mit.c_str()));
 }
 
 void XAnzeige::taste(const std::string& keysym) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  druecken(keysym, false);
+  druecken(keysym, NoSymbol);
 }
 
-void XAnzeige::druecken(const std::string& keysym, bool alt) {
-  const KeyCode altTaste = XKeysymToKeycode(dpy_, XK_Alt_L);
+void XAnzeige::druecken(const std::string& keysym, KeySym mit) {
+  const KeyCode halten = mit == NoSymbol ? 0 : XKeysymToKeycode(dpy_, mit);
   const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
-  if (code == 0) throw std::runtime_error("no key for " + keysym);
-  if (alt) XTestFakeKeyEvent(dpy_, altTaste, True, CurrentTime);
+  if (code == 0 || (mit != NoSymbol && halten == 0)) throw std::runtime_error("no key for " + keysym);
+  if (halten != 0) XTestFakeKeyEvent(dpy_, halten, True, CurrentTime);
   XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
   XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
-  if (alt) XTestFakeKeyEvent(dpy_, altTaste, False, CurrentTime);
+  if (halten != 0) XTestFakeKeyEvent(dpy_, halten, False, CurrentTime);
   XSync(dpy_, False);
 }
 

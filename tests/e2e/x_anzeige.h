@@ -52,6 +52,8 @@ class XAnzeige {
   // Focuses the window and types the key (an X keysym name such as "q",
   // "F3", "Return"), with Alt held when alt is set.
   void taste(Window w, const std::string& keysym, bool alt = false);
+  // The same with the key mit ("Shift_L", "Control_L", ...) held.
+  void tasteMit(Window w, const std::string& keysym, const std::string& mit);
   // The key typed where the keyboard focus is now, which an open menu may
   // hold: the focus is left as it is.
   void taste(const std::string& keysym);
@@ -74,7 +76,7 @@ class XAnzeige {
   Bild bild(Window w);
 
  private:
-  void druecken(const std::string& keysym, bool alt);  // the key events alone
+  void druecken(const std::string& keysym, KeySym mit);  // the key events alone
 
   Display* dpy_;
 };

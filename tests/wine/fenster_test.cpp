@@ -74,16 +74,21 @@ TEST_F(FensterUnterWine, KeysAndEntriesTuneAndQuitSaves) {
 }
 
 // F7 chooses the 100 kHz step from the menu (sent twice), Alt+F4 is the
-// menu's quit and saves.
+// menu's quit and saves. With Shift or Ctrl held F3 is no shortcut: the
+// next message is F4's, back on the start frequency.
 TEST_F(FensterUnterWine, StepShortcutAndAltF4) {
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   anzeige_.taste(fenster_, "F7");
   EXPECT_EQ(com2_.lesen(10), (Bytes{0x42, 0x60, 0xE5, 0x30, 0x50, 0x42, 0x60, 0xE5, 0x30, 0x50}));
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(com2_.lesen(5), k19200000);
+  anzeige_.tasteMit(fenster_, "F3", "Shift_L");
+  anzeige_.tasteMit(fenster_, "F3", "Control_L");
+  anzeige_.taste(fenster_, "F4");
+  EXPECT_EQ(com2_.lesen(5), k19100000);
   anzeige_.taste(fenster_, "F4", true);
   endetMitNull();
-  EXPECT_EQ(dateiLesen(ordner_.cfg()), gespeichert("10200000", 0));
+  EXPECT_EQ(dateiLesen(ordner_.cfg()), gespeichert("10100000", 0));
 }
 
 // The close box ends the program and saves nothing: neither a new file nor
