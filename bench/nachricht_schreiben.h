@@ -10,9 +10,8 @@
 // place of a computed one.
 inline constexpr Abstimmnachricht kFesteNachricht{0x42, 0x60, 0xE5, 0x30, 0x50};
 
-// Writes a message as vfo does: the four word bytes, then 'P', in two writes.
+// Writes a message as vfo does: the five bytes in one write.
 inline void nachrichtSchreiben(int port, const Abstimmnachricht& nachricht = kFesteNachricht) {
   std::uint32_t geschrieben = 0;
-  portSchreiben(port, nachricht.data(), 4, geschrieben);
-  portSchreiben(port, nachricht.data() + 4, 1, geschrieben);
+  portSchreiben(port, nachricht.data(), static_cast<std::uint32_t>(nachricht.size()), geschrieben);
 }

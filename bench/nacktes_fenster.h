@@ -7,7 +7,7 @@
 
 // The yardstick for the key and wheel figures: a bare Qt window with one
 // label that, for F3 (a window shortcut, as vfo's) and for a wheel notch over
-// the label, writes a fixed tuning message to a port in the same two writes
+// the label, writes a fixed tuning message to a port in the same single write
 // as vfo, and does nothing else.
 class NacktesFenster : public QMainWindow {
  public:

@@ -129,9 +129,9 @@ int main(int argc, char* argv[]) {
   // command and f get the same pause before them, so that the machine's
   // wake-up from idle weighs on all three alike. Taken in turns.
   const auto pause = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
-  // What F pays beyond f and rigctld does not: the message's two writes (4
-  // bytes, 1 byte) until the fifth byte is readable at the master, on a
-  // pty of the bench's own, taken the same way.
+  // What F pays beyond f and rigctld does not: the message's write until
+  // the fifth byte is readable at the master, on a pty of the bench's own,
+  // taken the same way.
   PtyPaar bodenPty;
   std::vector<double> gesetzt, lesen, pruefen, pruefenDicht, boden, nacktSetzen,
       nacktDicht;
@@ -195,9 +195,9 @@ int main(int argc, char* argv[]) {
   std::printf("  goal: F p50 <= \\chk_vfo p50 taken the same way: %s (%.2fx)\n",
               s.p50 <= p.p50 ? "met" : "missed", s.p50 / p.p50);
   std::printf("  f p50 / \\chk_vfo p50: %.2fx\n", l.p50 / p.p50);
-  std::printf("  the message's two writes alone to a pty: p50 %.1f us, p99 %.1f us; F p50 - f p50: %.1f us\n",
+  std::printf("  the message's write alone to a pty: p50 %.1f us, p99 %.1f us; F p50 - f p50: %.1f us\n",
               b.p50, b.p99, s.p50 - l.p50);
-  std::printf("  a bare server doing only F's reads and writes (poll, read, the two writes,\n"
+  std::printf("  a bare server doing only F's reads and writes (poll, read, the write,\n"
               "  the answer): p50 %.1f us, p99 %.1f us = %.2fx of \\chk_vfo; vfo's F is %.2fx of it%s\n",
               n.p50, n.p99, n.p50 / p.p50, s.p50 / n.p50, nacktOk ? "" : " (WRONG ANSWER)");
   std::printf("back to back, without the pause (vfo's F waits for the line then), %d commands each\n"

@@ -3,7 +3,7 @@
 // COM2 on a pty. For each press of F3 and each notch of the mouse wheel over
 // a digit of the dial the time from the event to the fifth byte of the tuning
 // message being readable at the pty master, each event finding the line free,
-// beside two floors taken the same way: the message's two writes straight to
+// beside two floors taken the same way: the message's write straight to
 // the port, and a bare Qt window that writes it for the same event. Then the
 // growth of resident memory over a million further Up commands, the newest
 // message on the wire at the end.
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
   const auto nachrichtZeit = std::chrono::microseconds(1000000 * kBitsJeNachricht / 9600 + 100);
   auto us = [](Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
 
-  // The first floor: the same two writes, four bytes and one, straight to
+  // The first floor: the same write of the five bytes straight to
   // the pty slave, until the fifth byte is readable at the master (the
   // kernel's pty hand-over).
   std::vector<double> unten;
@@ -165,13 +165,13 @@ int main(int argc, char* argv[]) {
     std::printf("    own share over the bare window: p50 %+.1f us (goal <= 10 us: %s), p99 %.2fx"
                 " (goal <= 2x: %s)\n",
                 p50 - n50, p50 - n50 <= 10 ? "met" : "missed", p99 / n99, p99 <= 2 * n99 ? "met" : "missed");
-    std::printf("    over the two writes alone: p50 %+.1f us; event to the first write p50 %.1f us"
+    std::printf("    over the write alone: p50 %+.1f us; event to the first write p50 %.1f us"
                 " (bare window %.1f us)\n",
                 p50 - bodenP50, quantil(m.vorDemSchreiben, 0.5), quantil(nackt.vorDemSchreiben, 0.5));
   };
   std::printf("event to wire, %d events each, each after a pause of one message time, taken in turns\n"
               "(offscreen, pty as COM2)\n", druecke);
-  std::printf("  floor, the two writes alone (4 bytes, 1 byte): p50 %.1f us, p99 %.1f us\n", bodenP50,
+  std::printf("  floor, the write alone (5 bytes): p50 %.1f us, p99 %.1f us\n", bodenP50,
               quantil(unten, 0.99));
   zeile("F3 pressed", tasten, nacktTasten);
   zeile("wheel notch", rasten, nacktRasten);

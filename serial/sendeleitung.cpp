@@ -19,10 +19,6 @@ using Uhr = std::chrono::steady_clock;
 // How often a lost port is tried again while it is away.
 constexpr auto kWiederversuch = std::chrono::milliseconds(250);
 
-// The word bytes go in one write and the command byte in a second: a
-// generator that acts on 'P' then finds the word complete when it arrives.
-constexpr std::size_t kWortLaenge = 4;
-
 }  // namespace
 
 struct Sendeleitung::Innen {
@@ -58,20 +54,16 @@ struct Sendeleitung::Innen {
     wartet = letzteDa;
   }
 
-  // Puts the rest of the running message on the port, the word bytes and the
-  // command byte in separate writes. False when the port takes no more now
-  // or was lost.
+  // Puts the rest of the running message on the port in one write: the
+  // word and its 'P' leave together, with no gap a second write (a second
+  // USB transfer) would leave between them. False when the port takes no
+  // more now or was lost.
   bool abschicken() {
-    while (laufendOffen()) {
-      const std::size_t bis = laufendAb < kWortLaenge ? kWortLaenge : kNachrichtLaenge;
-      bool weg = false;
-      laufendAb += kanal.schreiben(laufend.data() + laufendAb, bis - laufendAb, weg);
-      if (laufendAb < bis) {
-        if (weg) schliessen(PortGrund::antwortetNicht);
-        return false;
-      }
-    }
-    return true;
+    if (!laufendOffen()) return true;
+    bool weg = false;
+    laufendAb += kanal.schreiben(laufend.data() + laufendAb, kNachrichtLaenge - laufendAb, weg);
+    if (laufendOffen() && weg) schliessen(PortGrund::antwortetNicht);
+    return !laufendOffen();
   }
 
   void starten() {

@@ -18,8 +18,7 @@ using Nachricht = std::array<std::uint8_t, kNachrichtLaenge>;
 
 // The port as the running program uses it. It owns the port's handle and
 // line settings, takes each tuning message whole and puts it on the line in
-// two writes, the four word bytes and then 'P', never cut and never mixed
-// with another.
+// one write, never cut and never mixed with another.
 //
 // No write waits for the line. A message that finds the line free goes out
 // at once from the caller. One that comes
