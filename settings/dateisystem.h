@@ -34,3 +34,10 @@ void dateiErsetzen(const std::string& name, std::string_view inhalt);
 // Makes the folders on the way to the file that are not there yet. Raises
 // EAFehler when one cannot be made.
 void ordnerAnlegen(const std::string& datei);
+
+#ifdef _WIN32
+// A name Windows gives in UTF-16 (a known folder, the open dialog's choice)
+// as the file calls above take it: narrow, in the system's code page, not
+// UTF-8. Empty when it cannot be written so.
+std::string dateiname(const std::wstring& name);
+#endif

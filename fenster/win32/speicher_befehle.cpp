@@ -9,6 +9,7 @@
 
 #include "bandplan/bandplanzeile.h"
 #include "eingabedialog.h"
+#include "settings/dateisystem.h"
 #include "speicher/speicherbedienung.h"
 #include "speicher_dialog.h"
 #include "tform1.h"
@@ -57,7 +58,8 @@ void importieren(TForm1& form) {
   wahl.lpstrTitle = titel.c_str();
   wahl.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameW(&wahl)) return;
-  const Einlesung e = form.speicher().importieren(schmal(datei));
+  // The file calls take the system's code page, not UTF-8: "Funkgeräte.csv".
+  const Einlesung e = form.speicher().importieren(dateiname(datei));
   std::string bericht = einlesungText(e).wortlaut();
   for (const Meldung& m : e.uebersprungen) bericht += '\n' + m.wortlaut();
   MessageBoxW(form.handle(), breit(bericht).c_str(), titel.c_str(), MB_OK | MB_ICONINFORMATION);

@@ -213,3 +213,14 @@ void ordnerAnlegen(const std::string& datei) {
     eaFehlerWerfen(GetLastError());
   }
 }
+
+std::string dateiname(const std::wstring& name) {
+  BOOL ersetzt = FALSE;
+  const int laenge = WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()),
+                                         nullptr, 0, nullptr, &ersetzt);
+  std::string text(static_cast<std::size_t>(laenge), '\0');
+  WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), text.data(), laenge,
+                      nullptr, &ersetzt);
+  // A character the code page lacks would become '?' and name another file.
+  return ersetzt ? std::string() : text;
+}

@@ -6,20 +6,17 @@
 
 #include <string>
 
+#include "settings/dateisystem.h"
+
 namespace {
 
-// The user's roaming AppData folder in the code page the file calls use
-// (they take narrow names); empty when Windows does not say.
+// The user's roaming AppData folder as the file calls take it; empty when
+// Windows does not say.
 std::string appData() {
   PWSTR pfad = nullptr;
   std::string ordner;
   if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &pfad) == S_OK) {
-    const int laenge = WideCharToMultiByte(CP_ACP, 0, pfad, -1, nullptr, 0, nullptr, nullptr);
-    if (laenge > 1) {
-      ordner.resize(static_cast<std::size_t>(laenge));
-      WideCharToMultiByte(CP_ACP, 0, pfad, -1, ordner.data(), laenge, nullptr, nullptr);
-      ordner.pop_back();  // the terminating zero
-    }
+    ordner = dateiname(pfad);
   }
   CoTaskMemFree(pfad);
   return ordner;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "settings/dateisystem.h"
 #include "settings/text_datei.h"
 #include "tests/settings/testordner.h"
 
@@ -84,6 +85,24 @@ TEST(LesenWindows, ReadsAcrossBlocksUpToCtrlZ) {
   for (int i = 0; i < 2000; ++i) ASSERT_EQ(cfg.zeileLesen(), "Zeile " + std::to_string(i));
   EXPECT_EQ(cfg.zeileLesen(), "");
   EXPECT_EQ(cfg.zeileLesen(), "");
+}
+
+// A name Windows hands over in UTF-16, as the open dialog does: with an
+// umlaut it is still the same file for the file calls.
+TEST(LesenWindows, ANameFromWindowsWithAnUmlautOpensTheFile) {
+  Testordner ordner;
+  const fs::path pfad = ordner.pfad() / L"Funkger\u00e4te.csv";
+  {
+    const DateiHandle neu(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(neu.offen());
+    DWORD n = 0;
+    ASSERT_TRUE(WriteFile(neu.handle(), "7074000\r\n", 9, &n, nullptr));
+  }
+  TextDatei datei;
+  datei.zuweisen(dateiname(pfad.wstring()));
+  ASSERT_EQ(datei.oeffnenLesen(), 0);
+  EXPECT_EQ(datei.zeileLesen(), "7074000");
 }
 
 }  // namespace
