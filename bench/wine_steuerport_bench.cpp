@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control port of the real vfo.exe under Wine (COM2 on a pty, the port
 // kept on in vfo.conf): from a set_freq sent over 127.0.0.1 to its answer,
-// and to its five bytes at the pty; get_freq's round trip beside it. Runs in
+// and to its five bytes at the pty; get_freq's round trip beside it; then an
+// honest client's wait while others flood the port (flut_messen.h). Runs in
 // a Wine prefix of its own, made and removed here (about half a minute);
 // vfo.exe is the one the Windows tests built (ctest -L windows).
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "../tests/serial/pty.h"
 #include "../tests/settings/testordner.h"
 #include "../tests/wine/wine_lauf.h"
+#include "flut_messen.h"
 #include "wine_praefix.h"
 
 namespace {
@@ -80,6 +82,7 @@ int main(int argc, char* argv[]) {
     zeigen("set_freq to 5 bytes at COM2", leitung);
     zeigen("get_freq round trip", lesen);
     if (ergebnis != 0) std::fprintf(stderr, "a wrong answer or a missing message\n");
+    if (!flutMessen("vfo.exe under Wine", port, 100)) ergebnis = 1;
   }
   return ergebnis;
 }
