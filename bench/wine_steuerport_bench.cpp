@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../tests/e2e/tcp_kunde.h"
@@ -82,7 +84,14 @@ int main(int argc, char* argv[]) {
     zeigen("set_freq to 5 bytes at COM2", leitung);
     zeigen("get_freq round trip", lesen);
     if (ergebnis != 0) std::fprintf(stderr, "a wrong answer or a missing message\n");
+    // COM2 takes the flood's messages as a device does.
+    std::atomic<bool> fertig{false};
+    std::thread geraet([&] {
+      while (!fertig) com2.lesen(1 << 16, std::chrono::milliseconds(100));
+    });
     if (!flutMessen("vfo.exe under Wine", port, 100)) ergebnis = 1;
+    fertig = true;
+    geraet.join();
   }
   return ergebnis;
 }
