@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control port of the real vfo.exe under Wine (COM2 on a pty, the port
 // kept on in vfo.conf): from a set_freq sent over 127.0.0.1 to its answer,
-// and to its five bytes at the pty; get_freq's round trip beside it. Runs in
+// and to its five bytes at the pty; get_freq's round trip beside it; then an
+// honest client's wait while others flood the port (flut_messen.h). Runs in
 // a Wine prefix of its own, made and removed here (about half a minute);
 // vfo.exe is the one the Windows tests built (ctest -L windows).
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../tests/e2e/tcp_kunde.h"
 #include "../tests/serial/pty.h"
 #include "../tests/settings/testordner.h"
 #include "../tests/wine/wine_lauf.h"
+#include "flut_messen.h"
 #include "wine_praefix.h"
 
 namespace {
@@ -80,6 +84,14 @@ int main(int argc, char* argv[]) {
     zeigen("set_freq to 5 bytes at COM2", leitung);
     zeigen("get_freq round trip", lesen);
     if (ergebnis != 0) std::fprintf(stderr, "a wrong answer or a missing message\n");
+    // COM2 takes the flood's messages as a device does.
+    std::atomic<bool> fertig{false};
+    std::thread geraet([&] {
+      while (!fertig) com2.lesen(1 << 16, std::chrono::milliseconds(100));
+    });
+    if (!flutMessen("vfo.exe under Wine", port, 100)) ergebnis = 1;
+    fertig = true;
+    geraet.join();
   }
   return ergebnis;
 }

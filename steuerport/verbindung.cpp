@@ -14,26 +14,29 @@ RigctlVerbindung::~RigctlVerbindung() { netzSchliessen(socket_); }
 
 void RigctlVerbindung::lesen() {
   if (!liest_ || zu_) return;
-  std::array<char, 4 * kZeileMax> puffer;
+  std::array<char, kLesenMax> puffer;
   const std::ptrdiff_t n = netzLesen(socket_, puffer.data(), puffer.size());
   if (n < 0) return;
   // The client hung up (or the connection broke): what it sent before is
   // done, and answers still waiting go out if they can.
   if (n == 0) return ausklingen();
   rest_.append(puffer.data(), static_cast<std::size_t>(n));
+  std::string antworten;
   std::size_t anfang = 0;
   for (std::size_t ende;
        !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
        anfang = ende + 1) {
     if (ende - anfang > kZeileMax) break;
-    const std::string antwort = rigctlAntwort(std::string_view(rest_).substr(anfang, ende - anfang),
-                                              sitzung_, betriebsart_, geraet_);
-    if (!schreiben(antwort)) {
-      zu_ = true;
-      return;
-    }
+    antworten += rigctlAntwort(std::string_view(rest_).substr(anfang, ende - anfang), sitzung_,
+                               betriebsart_, geraet_);
   }
   rest_.erase(0, anfang);
+  // The answers of one read leave in one send: under Wine every send is a
+  // round trip to the wineserver.
+  if (!schreiben(antworten)) {
+    zu_ = true;
+    return;
+  }
   // The client said goodbye: it gets what is still owed, then the end.
   if (sitzung_.beenden) return ausklingen();
   if (rest_.size() > kZeileMax) zu_ = true;

@@ -15,13 +15,17 @@
 // connection and no other. A client that hangs up, or says goodbye with q,
 // reads no more but gets every answer still owed.
 //
-// It reads and writes the socket itself: a command costs one read and one
+// It reads and writes the socket itself: the commands of one read cost one
 // write of the socket. The server tells it when the socket is ready and
 // watches what liest() and schreibt() say.
 class RigctlVerbindung {
  public:
   static constexpr std::size_t kZeileMax = 4096;
   static constexpr std::size_t kUngelesenMax = 1 << 20;
+  // What one turn reads at most, and so how many commands it runs (100 F
+  // or 512 f): a client that floods the port waits for its next turn while
+  // the others and the window have theirs.
+  static constexpr std::size_t kLesenMax = 1024;
 
   // Takes the connected, non-blocking socket and closes it when destroyed.
   RigctlVerbindung(Socket socket, Funkgeraet& geraet, RigctlBetriebsart& betriebsart);

@@ -4,6 +4,7 @@
 #include "steuerport/win32/win32_ereignisquelle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "steuerport/netz.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr wchar_t kKlasse[] = L"vfoSteuerport";
 constexpr UINT kBereit = WM_APP + 1;  // wParam: the socket
+constexpr UINT_PTR kNachInput = 1;     // the timer of the sockets put after input
 
 bool enthaelt(const std::vector<Socket>& v, Socket s) {
   return std::find(v.begin(), v.end(), s) != v.end();
@@ -41,6 +43,11 @@ LRESULT CALLBACK Win32Ereignisquelle::prozedur(HWND fenster, UINT nachricht, WPA
     quelle->nachsehen(static_cast<Socket>(w));
     return 0;
   }
+  if (nachricht == WM_TIMER && quelle != nullptr) {
+    KillTimer(fenster, kNachInput);
+    for (const Socket s : std::exchange(quelle->nachInput_, {})) quelle->nachsehen(s);
+    return 0;
+  }
   return DefWindowProcW(fenster, nachricht, w, l);
 }
 
@@ -58,6 +65,7 @@ void Win32Ereignisquelle::vergessen(Socket s) {
   WSAAsyncSelect(static_cast<SOCKET>(s), fenster_, 0, 0);
   eintraege_.erase(s);
   std::erase(nachher_, s);
+  std::erase(nachInput_, s);
 }
 
 // Every message is only a hint: what the socket is ready for is looked up.
@@ -70,6 +78,14 @@ void Win32Ereignisquelle::nachsehen(Socket s) {
   // would drop this one, and Winsock would not tell again.
   if (enthaelt(inMeldung_, s)) {
     if (!enthaelt(nachher_, s)) nachher_.push_back(s);
+    return;
+  }
+  // Windows hands out posted messages before keys and clicks, and a client
+  // that keeps sending keeps one posted for its socket: with input waiting,
+  // the socket's turn comes after it, on a timer, which comes after input.
+  if (HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+    if (!enthaelt(nachInput_, s)) nachInput_.push_back(s);
+    SetTimer(fenster_, kNachInput, USER_TIMER_MINIMUM, nullptr);
     return;
   }
   std::vector<Wartepunkt> punkt{{s, it->second.lesen, it->second.schreiben}};

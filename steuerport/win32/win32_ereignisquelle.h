@@ -37,4 +37,5 @@ class Win32Ereignisquelle final : public Ereignisquelle {
   std::unordered_map<Socket, Eintrag> eintraege_;
   std::vector<Socket> inMeldung_;  // sockets whose report runs now
   std::vector<Socket> nachher_;    // came again meanwhile: looked at once it is back
+  std::vector<Socket> nachInput_;  // looked at once the keys and clicks waiting are done
 };

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "flut.h"
 #include "hamlib_kunden.h"
 #include "programm_test.h"
 #include "tcp_kunde.h"
@@ -129,6 +130,30 @@ TEST_F(Fernsteuerung, ClientThatNeverReadsIsClosedAndOthersAreServed) {
   schreiber.join();
   EXPECT_TRUE(geschlossen);
   EXPECT_EQ(kunde.frage("f"), "7000049\n");
+}
+
+// One client sends f as fast as it can and never reads; another, polling f
+// every 50 ms as a logger does, gets every answer well inside Hamlib's 10 s,
+// and the window tunes by F3 all the while.
+TEST_F(Fernsteuerung, FloodStarvesNeitherTheOtherClientsNorTheWindow) {
+  starten();
+  const Window w = x.fenster(vfo->pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  Flut flut(port, "f");
+  std::this_thread::sleep_for(300ms);
+  int richtig = 0;
+  std::vector<double> wartezeiten;
+  std::thread abfrager([&] { wartezeiten = abfragen(port, 40, 50ms, 10s, richtig); });
+  for (int i = 1; i <= 3; ++i) {
+    std::this_thread::sleep_for(300ms);
+    x.taste(w, "F3");
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(10100000 + 100 * i));
+  }
+  abfrager.join();
+  EXPECT_EQ(richtig, 40);
+  ASSERT_FALSE(wartezeiten.empty());
+  EXPECT_LT(*std::max_element(wartezeiten.begin(), wartezeiten.end()), 2000.0);
+  EXPECT_GT(flut.gesendet(), 1 << 20);  // the flood did flow
 }
 
 // 32 loggers polling ten times a second: every poll answered, with the dial

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "../e2e/flut.h"
 #include "../e2e/hamlib_kunden.h"
 #include "../e2e/tcp_kunde.h"
 #include "fenster_unter_wine.h"
@@ -85,6 +88,31 @@ TEST_F(FernsteuerungUnterWine, HamlibClientsTuneVfoExeAndRefusedLinesSendNothing
   // The edge itself is tuned.
   EXPECT_EQ(kunde.frage("F " + std::to_string(kObereGrenze)), "RPRT 0\n");
   EXPECT_EQ(com2_.lesen(5), nachrichtFuer(kObereGrenze));
+}
+
+// One client sends f as fast as it can and never reads; another, polling f
+// every 50 ms as a logger does, gets every answer well inside Hamlib's 10 s,
+// and the window tunes by F3 all the while.
+TEST_F(FernsteuerungUnterWine, FloodStarvesNeitherTheOtherClientsNorTheWindow) {
+  const int port = freierPort();
+  gespeichert(port);
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  ASSERT_TRUE(lauschtBinnen(port, 30s));
+  Flut flut(port, "f");
+  std::this_thread::sleep_for(300ms);
+  int richtig = 0;
+  std::vector<double> wartezeiten;
+  std::thread abfrager([&] { wartezeiten = abfragen(port, 40, 50ms, 10s, richtig); });
+  for (int i = 1; i <= 3; ++i) {
+    std::this_thread::sleep_for(300ms);
+    anzeige_.taste(fenster_, "F3");
+    EXPECT_EQ(com2_.lesen(5), nachrichtFuer(10100000 + 100 * i));
+  }
+  abfrager.join();
+  EXPECT_EQ(richtig, 40);
+  ASSERT_FALSE(wartezeiten.empty());
+  EXPECT_LT(*std::max_element(wartezeiten.begin(), wartezeiten.end()), 2000.0);
+  EXPECT_GT(flut.gesendet(), 1 << 20);  // the flood did flow
 }
 
 // Without vfo.conf nothing listens. The dialog, reached by keys, turns the
