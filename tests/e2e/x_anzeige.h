@@ -65,6 +65,9 @@ class XAnzeige {
   void druecken(const std::string& keysym);
   // Moves the pointer to (x, y) of the window.
   void zeigen(Window w, int x, int y);
+  // Moves the pointer there and clicks the left button, as a user gives a
+  // window the focus; the keyboard focus is left to the program.
+  void klicken(Window w, int x, int y);
   // The same, one key every abstand, each sent to the server at once.
   void tasten(Window w, const std::string& keysym, int anzahl, std::chrono::microseconds abstand);
   // Moves the pointer to (x, y) of the window and turns the wheel by `rasten`
