@@ -92,5 +92,9 @@ bool gueltigesUtf8(std::string_view s) {
 }
 
 Meldung zeilenHinweis(std::size_t nummer, Meldung grund) {
-  return {VFO_TEXT("Kern", "Zeile %1: %2"), {Meldung::zahl(static_cast<std::int64_t>(nummer)), std::move(grund)}};
+  std::vector<Meldung> werte;  // moved in, not copied out of an initializer list
+  werte.reserve(2);
+  werte.push_back(Meldung::zahl(static_cast<std::int64_t>(nummer)));
+  werte.push_back(std::move(grund));
+  return {VFO_TEXT("Kern", "Zeile %1: %2"), std::move(werte)};
 }

@@ -41,9 +41,14 @@ std::vector<Meldung> Speicherliste::laden() {
   umbruch_ = std::move(inhalt.umbruch);
   plaetzeSammeln();
   std::vector<Meldung> hinweise;
+  hinweise.reserve(inhalt.hinweise.size());
   for (Meldung& h : inhalt.hinweise) {
-    hinweise.push_back({VFO_TEXT("Speicher", "%1: %2 übersprungen (bleibt in der Datei)"),
-                        {Meldung::woertlich(datei_.name()), std::move(h)}});
+    // Moved, not copied out of an initializer list: a file may hold 100,000 of them.
+    std::vector<Meldung> werte;
+    werte.reserve(2);
+    werte.push_back(Meldung::woertlich(datei_.name()));
+    werte.push_back(std::move(h));
+    hinweise.emplace_back(VFO_TEXT("Speicher", "%1: %2 übersprungen (bleibt in der Datei)"), std::move(werte));
   }
   return hinweise;
 }
