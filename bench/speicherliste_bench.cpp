@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   FensterLauf lauf;
   const std::filesystem::path datei = lauf.ordner.pfad() / "speicher.txt";
   std::printf("%-28s %10s %12s\n", "speicher.txt", "Zeilen", "Liste (ms)");
-  for (const std::size_t zeilen : {20000u, 100000u, SichereDatei::kGrenze / 2 - 10}) {
+  for (const std::size_t zeilen : {std::size_t{20000}, std::size_t{100000}, SichereDatei::kGrenze / 2 - 10}) {
     std::string text;
     for (std::size_t i = 0; i < zeilen; ++i) text += "x\n";
     text += "7074000; 40m; FT8\n";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Words from outside the program shown in its window as they are: a memory
-// note, a band-plan label, a device named on the command line, a control
-// port address, each written as "<img src=f>" with f a FIFO in the folder
+// note, a band-plan label, a device named on the command line, a stored
+// control port, each written as "<img src=f>" with f a FIFO in the folder
 // the program starts from. Read as HTML, the window would open the FIFO and
 // wait for a writer forever; as plain text it stays at the operator's hand.
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ struct Fall {
   std::vector<std::string> argumente;
   // What the operator does to see the words; returns false when the window
   // never showed them.
-  std::function<bool(Klartext&, pid_t, Window)> zeigen;
+  std::function<bool(pid_t, Window)> zeigen;
 };
 
 TEST_F(Klartext, OutsideWordsNeverLoadWhatTheyName) {
@@ -72,14 +72,14 @@ TEST_F(Klartext, OutsideWordsNeverLoadWhatTheyName) {
                                                  "; FT8\n");
        },
        {},
-       [](Klartext& t, pid_t pid, Window w) {
-         t.x.taste(w, "p", true);
-         t.x.taste(w, "Down");
-         t.x.taste(w, "Return");
-         const Window liste = t.x.fenster(pid, "Speicherliste");
+       [this](pid_t pid, Window w) {
+         x.taste(w, "p", true);
+         x.taste(w, "Down");
+         x.taste(w, "Return");
+         const Window liste = x.fenster(pid, "Speicherliste");
          if (liste == 0) return false;
-         t.x.taste(liste, "Escape");
-         return t.verschwunden(pid, "Speicherliste");
+         x.taste(liste, "Escape");
+         return verschwunden(pid, "Speicherliste");
        }},
       {"BandPlanLabel",
        [](const fs::path& o) {
@@ -87,27 +87,29 @@ TEST_F(Klartext, OutsideWordsNeverLoadWhatTheyName) {
          dateiSchreiben(o / "bandplan.txt", std::string("10100000; 10150000; ") + kBild + "; cw\n");
        },
        {},
-       [](Klartext&, pid_t, Window) { return true; }},
+       [](pid_t, Window) { return true; }},
       {"DeviceInTheLampsTooltip",
        [](const fs::path&) {},
        {std::string("--com=2=") + kBild},
-       [](Klartext& t, pid_t, Window w) {
-         t.x.taste(w, "Shift_L");  // the window active, as tooltips need
-         const auto [px, py] = t.lampe(w);
-         t.x.zeigen(w, px, py);
+       [this](pid_t, Window w) {
+         x.taste(w, "Shift_L");  // the window active, as tooltips need
+         const auto [px, py] = lampe(w);
+         x.zeigen(w, px, py);
          std::this_thread::sleep_for(2s);  // Qt's tooltip comes after 0.7 s
          return true;
        }},
       {"ControlPortInTheDialogsStateLine",
-       [](const fs::path&) {},
-       {std::string("--rigctld=") + kBild},
-       [](Klartext& t, pid_t pid, Window w) {
-         t.x.taste(w, "x", true);
-         t.x.taste(w, "Return");
-         const Window dialog = t.x.fenster(pid, "Steuerport (rigctld)");
+       [](const fs::path& o) {
+         dateiSchreiben(o / "vfo.conf", std::string("[Steuerport]\nan=true\nport=") + kBild + "\n");
+       },
+       {},
+       [this](pid_t pid, Window w) {
+         x.taste(w, "x", true);
+         x.taste(w, "Return");
+         const Window dialog = x.fenster(pid, "Steuerport (rigctld)");
          if (dialog == 0) return false;
-         t.x.taste(dialog, "Escape");
-         return t.verschwunden(pid, "Steuerport (rigctld)");
+         x.taste(dialog, "Escape");
+         return verschwunden(pid, "Steuerport (rigctld)");
        }},
   };
   for (const Fall& f : faelle) {
@@ -122,7 +124,7 @@ TEST_F(Klartext, OutsideWordsNeverLoadWhatTheyName) {
     VfoLauf vfo(ports, o);
     const Window w = x.fenster(vfo.pid(), kTitel);
     ASSERT_NE(w, 0u);
-    EXPECT_TRUE(f.zeigen(*this, vfo.pid(), w));
+    EXPECT_TRUE(f.zeigen(vfo.pid(), w));
     x.taste(w, "q");
     EXPECT_EQ(vfo.ende(), 0);
     vfo.toeten();
