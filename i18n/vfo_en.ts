@@ -394,6 +394,18 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>%1 memories taken, %2 lines skipped</translation>
     </message>
     <message>
+        <source>%1. %2: %3 weitere Speicher nicht übernommen.</source>
+        <translation>%1. %2: %3 more memories not taken.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere übersprungene Zeilen</source>
+        <translation>… and %1 more lines skipped</translation>
+    </message>
+    <message>
+        <source>Die Speicherdatei hat ihre Grenze von 1 MiB erreicht</source>
+        <translation>The memory file has reached its limit of 1 MiB</translation>
+    </message>
+    <message>
         <source>kein gültiges UTF-8</source>
         <translation>not valid UTF-8</translation>
     </message>

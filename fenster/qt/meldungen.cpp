@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 
+#include "fenster/qt/klartext.h"
 #include "tuning/bedienfeld.h"
 #include "tuning/fehler.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 void zeigen(QWidget* fenster, QMessageBox::Icon symbol, const QString& titel, const QString& text) {
   QMessageBox box(symbol, titel, text, QMessageBox::Ok, fenster);
-  box.exec();
+  klartext(&box)->exec();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "fenster/qt/eingabedialog.h"
+#include "fenster/qt/klartext.h"
 #include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 
@@ -26,7 +27,7 @@ SpeicherDialog::SpeicherDialog(Speicherbedienung& speicher, std::function<void(i
   setWindowTitle(qt(VFO_TEXT("Speicher", "Speicherliste")));
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
-  Hinweise = new QLabel(this);
+  Hinweise = klartext(new QLabel(this));
   Hinweise->setWordWrap(true);
   Hinweise->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Abrufen = new QPushButton(qt(VFO_TEXT("Speicher", "&Abrufen")), this);

@@ -37,6 +37,7 @@
 #include "fenster/qt/bildtakt.h"
 #include "fenster/qt/eingabedialog.h"
 #include "fenster/qt/fehlerrahmen.h"
+#include "fenster/qt/klartext.h"
 #include "fenster/qt/meldungen.h"
 #include "fenster/qt/port_lampe.h"
 #include "fenster/qt/radio_gruppe.h"
@@ -409,7 +410,7 @@ void TForm1::bandplanZeigen(const Bandplan* plan) {
   }
   bandplan_ = plan;
   if (BandplanZeile == nullptr) {
-    BandplanZeile = new QLabel(this);
+    BandplanZeile = klartext(new QLabel(this));
     BandplanZeile->setObjectName(QStringLiteral("BandplanZeile"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(BandplanZeile, 1);
@@ -451,6 +452,7 @@ void TForm1::importieren() {
   const Einlesung e = form1_.speicher().importieren(datei.toStdString());
   QMessageBox box(QMessageBox::Information, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))),
                   qt(einlesungText(e).wortlaut()), QMessageBox::Ok, this);
+  klartext(&box);
   QStringList uebersprungen;
   for (const Meldung& m : e.uebersprungen) uebersprungen << qt(m.wortlaut());
   if (!uebersprungen.isEmpty()) box.setDetailedText(uebersprungen.join(QLatin1Char('\n')));

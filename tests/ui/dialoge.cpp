@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 bool aktivieren(QWidget* fenster) {
@@ -76,4 +77,10 @@ Antwort escape() {
 
 Antwort schliessen() {
   return [](QWidget* w) { w->close(); };
+}
+
+QString tippText(const QWidget* w) {
+  QTextDocument text;
+  text.setHtml(w->toolTip());
+  return text.toPlainText();
 }

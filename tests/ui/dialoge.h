@@ -29,6 +29,9 @@ bool aktivieren(QWidget* fenster);
 // fails the test.
 std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector<Antwort> antworten);
 
+// A widget's tooltip as the operator reads it.
+QString tippText(const QWidget* w);
+
 // Answers.
 Antwort okKnopf();                         // message box: OK
 Antwort eingeben(const QString& text);     // entry dialog: type text, Enter

@@ -168,7 +168,7 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(fenster.Datei1->title(), "&File");
   EXPECT_EQ(fenster.Extras1->title(), "E&xtras");
   EXPECT_EQ(fenster.Kalibrieren1->text(), "Calibrate reference clock ...");
-  EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) is not open: no such device");
+  EXPECT_EQ(tippText(fenster.PortAnzeige), "COM2 (/dev/ttyS1) is not open: no such device");
   EXPECT_EQ(skala(), "10.100.000 Hz");
   EXPECT_EQ(vfo(), "VFO = 19.100.000 Hz");
 
@@ -198,7 +198,7 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(fenster.Button4->text(), "&Quitt");
   EXPECT_EQ(fenster.Button5->text(), "&ZF = 9.000.000 Hz");
   EXPECT_EQ(fenster.Datei1->title(), "&Datei");
-  EXPECT_EQ(fenster.PortAnzeige->toolTip(),
+  EXPECT_EQ(tippText(fenster.PortAnzeige),
             "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialoge.h"
 #include "fenster_fixture.h"
 #include "serial/port_meldung.h"
 #include "fenster/qt/port_lampe.h"
@@ -92,7 +93,7 @@ TEST_F(FensterTest, PortGroupOffersTheChooserAndShowsTheState) {
   fenster.PortAnzeige->zeigen(false, portMeldung(1, "/dev/ttyS1", PortGrund::keinGeraet));
   EXPECT_TRUE(fenster.PortAnzeige->isVisible());
   EXPECT_FALSE(fenster.PortAnzeige->offen());
-  EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
+  EXPECT_EQ(tippText(fenster.PortAnzeige), "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
   // Beside the caption, inside the group's frame, clear of the items.
   const QRect lampe = fenster.PortAnzeige->geometry();
   EXPECT_TRUE(fenster.RadioGroup3->rect().contains(lampe));
