@@ -56,7 +56,7 @@ TEST_F(FensterTest, GeneratorValuesGoOutAtOnceAndQuitSavesThem) {
                 d->Baustein->setFocus();
                 QTest::keyClick(d->Baustein, Qt::Key_Up);  // "AD9851 (30 MHz x 6 = 180 MHz)"
                 EXPECT_EQ(d->Felder[kFeldTakt]->text(), "180000000");
-                d->Felder[kFeldZwischenfrequenz]->setText("$A3D2E0");  // 10700000
+                d->Felder[kFeldZwischenfrequenz]->setText("$A344E0");  // 10700000
                 d->ZfAddieren[0]->setChecked(false);  // 160 m: subtracted from now on
                 QTest::keyClick(d->Felder[kFeldZwischenfrequenz], Qt::Key_Return);
               }});
