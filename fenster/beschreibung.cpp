@@ -65,6 +65,7 @@ constexpr Menueeintrag kExtras[] = {
     {"Steuerport1", VFO_TEXT("TForm1", "Steuerport (rigctld) ..."), Taste::keine, Befehl::steuerport},
     {"GeraetZuordnen1", VFO_TEXT("TForm1", "Gerät zuordnen ..."), Taste::keine, Befehl::geraetZuordnen},
     {"Kalibrieren1", VFO_TEXT("TForm1", "Referenztakt kalibrieren ..."), Taste::keine, Befehl::kalibrieren},
+    {"Generator1", VFO_TEXT("TForm1", "Generator ..."), Taste::keine, Befehl::generator},
     {"Deutsch1", VFO_TEXT("TForm1", "Sprache: Deutsch"), Taste::keine, Befehl::deutsch, 0, true, true},
     {"Englisch1", VFO_TEXT("TForm1", "Sprache: English"), Taste::keine, Befehl::englisch, 0, false, true},
     {"Ueber1", VFO_TEXT("TForm1", "Über vfo ..."), Taste::keine, Befehl::ueber, 0, true},

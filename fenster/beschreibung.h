@@ -35,6 +35,7 @@ enum class Befehl {
   steuerport,
   geraetZuordnen,
   kalibrieren,
+  generator,
   deutsch,
   englisch,
   ueber,

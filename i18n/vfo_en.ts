@@ -61,6 +61,81 @@
     </message>
 </context>
 <context>
+    <name>GeneratorEinstellung</name>
+    <message>
+        <source>Anderer Takt</source>
+        <translation>Another clock</translation>
+    </message>
+    <message>
+        <source>&amp;Referenztakt (Hz):</source>
+        <translation>&amp;Reference clock (Hz):</translation>
+    </message>
+    <message>
+        <source>&amp;Höchste VFO-Frequenz (Hz):</source>
+        <translation>&amp;Highest VFO frequency (Hz):</translation>
+    </message>
+    <message>
+        <source>&amp;Zwischenfrequenz (Hz):</source>
+        <translation>&amp;Intermediate frequency (Hz):</translation>
+    </message>
+    <message>
+        <source>Referenztakt</source>
+        <translation>Reference clock</translation>
+    </message>
+    <message>
+        <source>Höchste VFO-Frequenz</source>
+        <translation>Highest VFO frequency</translation>
+    </message>
+    <message>
+        <source>Zwischenfrequenz</source>
+        <translation>Intermediate frequency</translation>
+    </message>
+    <message>
+        <source>Voreinstellung %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine ganze Zahl von -2147483648 bis 2147483647 (oder hexadezimal mit $ oder 0x).</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from -2147483648 to 2147483647 (or hexadecimal with $ or 0x).</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Baustein:</source>
+        <translation>&amp;Chip:</translation>
+    </message>
+    <message>
+        <source>Bänder</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Voreinstellung (Hz)</source>
+        <translation>Preset (Hz)</translation>
+    </message>
+    <message>
+        <source>ZF addieren</source>
+        <translation>Add IF</translation>
+    </message>
+    <message>
+        <source>OK sendet die Frequenz gleich mit den neuen Werten; Quitt speichert sie in vfo.cfg.</source>
+        <translation>OK sends the frequency with the new values at once; Quit saves them in vfo.cfg.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>GeraeteListe</name>
     <message>
         <source>Seriennr. %1</source>
@@ -709,6 +784,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>S&amp;peicher</source>
         <translation>&amp;Memories</translation>
+    </message>
+    <message>
+        <source>Generator ...</source>
+        <translation>Generator ...</translation>
     </message>
 </context>
 <context>

@@ -93,8 +93,10 @@ void Abstimmung::bandUebernehmen() {
   const int band = band_.index();
   if (band < 0 || band >= static_cast<int>(kBaender.size())) return;
   z_.Frequenz = z_.Bandfrequenz[static_cast<std::size_t>(band)];
-  z_.ZfAddieren = ((z_.ZfAddition >> band) & 1) != 0;
+  zfVorzeichenUebernehmen(band);
 }
+
+void Abstimmung::zfVorzeichenUebernehmen(int band) { z_.ZfAddieren = ((z_.ZfAddition >> band) & 1) != 0; }
 
 void Abstimmung::frequenzEingeben() {
   const std::string text =
@@ -111,7 +113,7 @@ void Abstimmung::skalaSetzen(std::int32_t skala) {
 void Abstimmung::abrufen(std::int32_t skala, int band) {
   if (band >= 0 && band_.setzen(band)) {
     fenster_.auswahlZeigen(Gruppe::band, band_.index());
-    z_.ZfAddieren = ((z_.ZfAddition >> band_.index()) & 1) != 0;
+    zfVorzeichenUebernehmen(band_.index());
   }
   skalaSetzen(skala);
 }
@@ -128,6 +130,18 @@ Frequenzbereich Abstimmung::abstimmbereich() const {
 
 void Abstimmung::taktSetzen(std::int32_t takt) {
   z_.Taktfrequenz = takt;
+  frequenzausgabe(z_.Frequenz);
+}
+
+void Abstimmung::generatorSetzen(const Generatorwerte& w) {
+  z_.Taktfrequenz = w.takt;
+  z_.Endfrequenz = w.endfrequenz;
+  z_.Zwischenfrequenz = w.zwischenfrequenz;
+  z_.Bandfrequenz = w.bandfrequenz;
+  z_.ZfAddition = w.zfAddition;
+  const int band = band_.index();
+  if (band >= 0 && band < static_cast<int>(kBaender.size())) zfVorzeichenUebernehmen(band);
+  fenster_.zfKnopfTextSetzen(zfKnopfText(z_.Zwischenfrequenz));
   frequenzausgabe(z_.Frequenz);
 }
 

@@ -5,6 +5,7 @@
 
 #include "tuning/auswahl.h"
 #include "tuning/bedienfeld.h"
+#include "tuning/generatorwerte.h"
 #include "tuning/tabellen.h"
 #include "tuning/vfo_zustand.h"
 
@@ -67,10 +68,16 @@ class Abstimmung {
   // A calibrated reference clock: the dial's message is sent again for it;
   // dial and VFO frequency stay as they are.
   void taktSetzen(std::int32_t takt);
+  // The generator's values set at once: the selected band takes its IF sign
+  // from the new mask, the IF button shows the IF, and the dial's message is
+  // sent again for them. A preset takes effect at the next band choice.
+  void generatorSetzen(const Generatorwerte& werte);
 
  private:
   // frequenzausgabe, and with mitSkala the dial text as well.
   void ausgeben(std::int32_t skala, bool mitSkala);
+  // ZfAddieren from the mask's bit for a band index within the table.
+  void zfVorzeichenUebernehmen(int band);
 
   VfoZustand z_;
   Auswahl schritt_{static_cast<int>(kSchritte.size()), -1};

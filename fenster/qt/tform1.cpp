@@ -43,6 +43,7 @@
 #include "fenster/qt/radio_gruppe.h"
 #include "fenster/qt/skalenrad.h"
 #include "fenster/qt/speicher_dialog.h"
+#include "generator/qt/generator_einstellung.h"
 #include "kalibrierung/qt/takt_kalibrierung.h"
 #include "fenster/qt/ueber.h"
 #include "fenster/qt/zugriffstasten.h"
@@ -254,6 +255,7 @@ void TForm1::eintraegeAnlegen() {
   Quit1 = findChild<QAction*>(QStringLiteral("Quit1"));
   Steuerport1 = aktion(Befehl::steuerport);
   Kalibrieren1 = aktion(Befehl::kalibrieren);
+  Generator1 = aktion(Befehl::generator);
   Deutsch1 = aktion(Befehl::deutsch);
   Englisch1 = aktion(Befehl::englisch);
   Deutsch1->setChecked(true);
@@ -361,6 +363,7 @@ void TForm1::befehleVerbinden() {
               [this, b = a.befehl, i = a.index] { form1_.ausfuehren(b, i); });
   }
   verbinden(Kalibrieren1, &QAction::triggered, [this] { taktKalibrieren(this, abstimmung()); });
+  verbinden(Generator1, &QAction::triggered, [this] { generatorEinstellen(this, abstimmung()); });
   verbinden(Ueber1, &QAction::triggered, [this] { ueberVfo(this); });
   verbinden(SpeichernUnter1, &QAction::triggered, [this] { speichernUnter(); });
   verbinden(Speicherliste1, &QAction::triggered, [this] { speicherliste(); });

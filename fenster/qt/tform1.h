@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   QMenu* Extras1;
   QAction* Steuerport1;
   QAction* Kalibrieren1;
+  QAction* Generator1;
   QAction* Deutsch1;   // checkable, one of the two checked
   QAction* Englisch1;
   QAction* Ueber1;

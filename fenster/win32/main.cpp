@@ -13,6 +13,7 @@
 #include "ablauf/port_bedienung.h"
 #include "ablauf/port_senke.h"
 #include "ablauf/sprachwahl.h"
+#include "generator/win32/generator_einstellung.h"
 #include "kalibrierung/win32/takt_kalibrierung.h"
 #include "geraete_wahl.h"
 #include "kommandozeile.h"
@@ -84,6 +85,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
 
   // "E&xtras"
   Form1.anbieten(Befehl::kalibrieren, [&Form1] { taktKalibrieren(Form1.handle(), Form1.abstimmung()); });
+  Form1.anbieten(Befehl::generator, [&Form1] { generatorEinstellen(Form1.handle(), Form1.abstimmung()); });
   Form1.anbieten(Befehl::deutsch, [&Form1] { spracheWaehlen(Sprache::deutsch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::englisch, [&Form1] { spracheWaehlen(Sprache::englisch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::ueber, [&Form1] { ueberVfo(Form1.handle()); });

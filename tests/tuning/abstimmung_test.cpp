@@ -290,6 +290,37 @@ TEST_F(AbstimmungTest, NewClockResendsTheDialsMessage) {
   EXPECT_EQ(fenster.vfo, vfo);
 }
 
+// The generator's values at once: the next message uses the new clock, IF
+// and the selected band's new sign; the limit refuses at once; a preset
+// waits for the next band choice; mask bits above the bands are kept.
+TEST_F(AbstimmungTest, GeneratorValuesTakeEffectAtOnce) {
+  abstimmung.bandWaehlen(4);  // 20 m: 14000000, IF subtracted
+  port.bytes.clear();
+  Generatorwerte w = generatorwerte(z);
+  w.takt = 125000000;
+  w.zwischenfrequenz = 10700000;
+  w.zfAddition = 15 | (1 << 4) | (1 << 12);  // now added on 20 m
+  w.bandfrequenz[4] = 14074000;
+  abstimmung.generatorSetzen(w);
+  EXPECT_EQ(generatorwerte(z), w);
+  EXPECT_TRUE(z.ZfAddieren);
+  EXPECT_EQ(z.Frequenz, 14000000);
+  EXPECT_EQ(fenster.zfKnopf, "&ZF = 10.700.000 Hz");
+  const auto n = abstimmnachricht(abstimmwort(24700000, 125000000));
+  EXPECT_EQ(port.bytes, Bytes(n.begin(), n.end()));
+
+  w.endfrequenz = 20000000;
+  port.bytes.clear();
+  abstimmung.generatorSetzen(w);
+  EXPECT_TRUE(port.bytes.empty());
+  EXPECT_EQ(fenster.meldungen, 1);
+
+  abstimmung.bandWaehlen(0);
+  abstimmung.bandWaehlen(4);
+  EXPECT_EQ(z.Frequenz, 14074000);
+  EXPECT_EQ(z.ZfAddition, 15 | (1 << 4) | (1 << 12));
+}
+
 TEST_F(AbstimmungTest, IfSwitchSendsWithItsNewStateOnlyWhenItChanges) {
   z.Frequenz = 14000000;
   abstimmung.zfSchalten(true);

@@ -381,6 +381,7 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
                                 "  Speichern unter ... ", "  Speicherliste ... ", "  Importieren ... ",
                                 "   ", "  Bandplan anzeigen ", "E&xtras",
                                 "  Steuerport (rigctld) ... ", "  Referenztakt kalibrieren ... ",
+                                "  Generator ... ",
                                 "   ", "  Sprache: Deutsch ", "  Sprache: English ", "   ",
                                 "  Über vfo ... "}));
   EXPECT_TRUE(f.Deutsch1->isChecked());

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The entries of "E&xtras", top to bottom, separators skipped.
-enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kDeutsch, kEnglisch, kUeber };
+enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
 
 // A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
 constexpr std::int32_t kIf = 9000000;
@@ -136,6 +136,38 @@ TEST_F(ExtrasUnterWine, CalibrationFromTheMenuSendsTheNewWordAndQuitKeepsIt) {
   endetMitNull();
   EXPECT_NE(dateiLesen(ordner_.cfg()).find("\r\nTaktfrequenz     =100003000\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(conf()));  // nothing chosen that vfo.conf keeps
+}
+
+// "Generator ...": an AD9850 picked from the chooser tunes with its 125 MHz
+// from the next message on; a value the settings file would not read is
+// refused with its reason and changes nothing; quit keeps the clock.
+TEST_F(ExtrasUnterWine, GeneratorClockFromTheChooserSendsTheNewWordAndARefusalSaysWhy) {
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kGenerator);
+  Window dialog = box("Generator");
+  ASSERT_NE(dialog, 0u) << "no generator dialog";
+  anzeige_.taste(dialog, "b", true);  // "&Baustein:", at "Si5351A (100 MHz)"
+  anzeige_.taste(dialog, "Up");
+  anzeige_.taste(dialog, "Up");       // "AD9850 (125 MHz)"
+  anzeige_.taste(dialog, "Return");
+  EXPECT_EQ(com2_.lesen(5), nachricht(19100000, 125000000));
+
+  waehlen(kGenerator);
+  dialog = box("Generator");
+  ASSERT_NE(dialog, 0u);
+  anzeige_.taste(dialog, "r", true);  // "&Referenztakt (Hz):", its digits selected
+  anzeige_.tippen(dialog, "180.000.000");
+  anzeige_.taste(dialog, "Return");   // refused: the dialog stays and says why
+  EXPECT_TRUE(zeigt("Generator", "Referenztakt: \"180.000.000\" ist keine ganze Zahl"));
+  anzeige_.taste(dialog, "Escape");
+  EXPECT_TRUE(geschlossen("Generator"));
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+  const std::string cfg = dateiLesen(ordner_.cfg());
+  EXPECT_NE(cfg.find("\r\nTaktfrequenz     =125000000\r\n"), std::string::npos);
+  EXPECT_EQ(cfg.size(), 488u);
 }
 
 TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
