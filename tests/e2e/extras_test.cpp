@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
 // The entries of "E&xtras", top to bottom, separators skipped.
-enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kDeutsch, kEnglisch, kUeber };
+enum Eintrag { kSteuerport, kGeraet, kPortSofort, kKalibrieren, kDeutsch, kEnglisch, kUeber };
 
 // A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
 constexpr std::int32_t kVfo = 19100000;
