@@ -103,7 +103,7 @@ TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
   ASSERT_TRUE(lauschtBinnen(port));
   EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " F 14074000 f 2>&1"),
             "14074000\n");
-  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 + 9000000, 100000000));
+  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 - 9000000, 100000000));  // 20 m
 }
 
 TEST_F(Extras, CalibrationByCounterAndByZeroBeatSendsTheNewWordAndQuitKeepsIt) {
