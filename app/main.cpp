@@ -73,7 +73,8 @@ int main(int argc, char* argv[]) {
 
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1] { Form1.FormCreate(); });
-  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1, imFenster(Form1));
+  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1, imFenster(Form1),
+                              vorlieben.portSofort);
   portBedienungEinrichten(Form1, portBedienung);
 
   // The control port starts after the first tuning message. Without it the

@@ -29,4 +29,7 @@ PortBedienung::ImFenster imFenster(TForm1& form) {
 void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung) {
   bedienung.starten();
   form.geraeteWahlAnbieten([&form, &bedienung] { wahl(form, bedienung); });
+  form.PortSofort1->setChecked(bedienung.sofort());
+  form.anbieten(form.PortSofort1,
+                [&form, &bedienung] { bedienung.sofortSchalten(form.PortSofort1->isChecked()); });
 }

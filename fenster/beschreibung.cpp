@@ -64,6 +64,8 @@ static_assert(std::size(kSchrittweite) == kSchritte.size());
 constexpr Menueeintrag kExtras[] = {
     {"Steuerport1", VFO_TEXT("TForm1", "Steuerport (rigctld) ..."), Taste::keine, Befehl::steuerport},
     {"GeraetZuordnen1", VFO_TEXT("TForm1", "Gerät zuordnen ..."), Taste::keine, Befehl::geraetZuordnen},
+    {"PortSofort1", VFO_TEXT("TForm1", "Port und Baudrate sofort übernehmen"), Taste::keine, Befehl::portSofort,
+     0, false, false, true},
     {"Kalibrieren1", VFO_TEXT("TForm1", "Referenztakt kalibrieren ..."), Taste::keine, Befehl::kalibrieren},
     {"Generator1", VFO_TEXT("TForm1", "Generator ..."), Taste::keine, Befehl::generator},
     {"Deutsch1", VFO_TEXT("TForm1", "Sprache: Deutsch"), Taste::keine, Befehl::deutsch, 0, true, true},

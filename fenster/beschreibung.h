@@ -34,6 +34,7 @@ enum class Befehl {
   // The Extras menu: the window opens the dialog or switches the language.
   steuerport,
   geraetZuordnen,
+  portSofort,
   kalibrieren,
   generator,
   deutsch,
@@ -90,7 +91,7 @@ struct Menueeintrag {
   int index = 0;          // for schrittweite: the step
   bool trennlinieDavor = false;
   bool waehlbar = false;  // one of the language entries, shown checked or not
-  bool schalter = false;  // checked or not on its own (the band-plan line)
+  bool schalter = false;  // checked or not on its own (the band-plan line, ...)
 };
 
 struct Menue {

@@ -223,6 +223,14 @@
         <translation>COM%1 (%2) is open</translation>
     </message>
     <message>
+        <source>COM %1 / %2 ab dem nächsten Start</source>
+        <translation>COM %1 / %2 from the next start</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>COM%1 (%2) ist nicht offen: %3</source>
         <translation>COM%1 (%2) is not open: %3</translation>
     </message>
@@ -776,6 +784,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Importieren ...</source>
         <translation>Import ...</translation>
+    </message>
+    <message>
+        <source>Port und Baudrate sofort übernehmen</source>
+        <translation>Apply port and speed at once</translation>
     </message>
     <message>
         <source>Bandplan anzeigen</source>

@@ -39,3 +39,9 @@ Meldung portMeldung(int portIndex, const std::string& pfad, PortGrund grund) {
   return {VFO_TEXT("Kern", "COM%1 (%2) ist nicht offen: %3"),
           {nummer, Meldung::woertlich(pfad), warum(grund)}};
 }
+
+Meldung mitPortWahl(const Meldung& portZeile, int portIndex, std::int32_t baudrate) {
+  const Meldung wahl(VFO_TEXT("Kern", "COM %1 / %2 ab dem nächsten Start"),
+                     {Meldung::zahl(portZiffer(portIndex)), Meldung::zahl(baudrate)});
+  return {VFO_TEXT("Kern", "%1; %2"), {portZeile, wahl}};
+}

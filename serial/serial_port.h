@@ -63,6 +63,8 @@ bool geraetZugeordnet(int index);
 // in any case, written "COM7".
 std::optional<std::string> geraetName(const std::string& eingabe);
 
-// "VFO (QWIRP)    COM " + port digit (1..4, or 0 when no port is chosen)
-// + " /" + speed.
+// The digit that names a port index: 1..4, or 0 when no port is chosen.
+int portZiffer(int portIndex);
+
+// "VFO (QWIRP)    COM " + portZiffer + " /" + speed.
 std::string fenstertitel(int portIndex, std::int32_t baudrate);

@@ -254,6 +254,7 @@ void TForm1::eintraegeAnlegen() {
   }
   Quit1 = findChild<QAction*>(QStringLiteral("Quit1"));
   Steuerport1 = aktion(Befehl::steuerport);
+  PortSofort1 = aktion(Befehl::portSofort);
   Kalibrieren1 = aktion(Befehl::kalibrieren);
   Generator1 = aktion(Befehl::generator);
   Deutsch1 = aktion(Befehl::deutsch);
@@ -390,7 +391,7 @@ void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
   }
   RadioGroup3->addAction(GeraetZuordnen1);
   RadioGroup3->setContextMenuPolicy(Qt::ActionsContextMenu);
-  Extras1->insertAction(Kalibrieren1, GeraetZuordnen1);
+  Extras1->insertAction(PortSofort1, GeraetZuordnen1);
   verbinden(GeraetZuordnen1, &QAction::triggered, std::move(wahl));
 }
 

@@ -80,8 +80,15 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   Form1.befehl([&Form1] { Form1.FormCreate(); });
   // The port lamp; the line reports a lost or returned port from its own thread.
   PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1,
-                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); });
+                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); },
+                              vorlieben.portSofort);
   portBedienung.starten();
+  Form1.hakenSetzen(Befehl::portSofort, portBedienung.sofort());
+  Form1.anbieten(Befehl::portSofort, [&Form1, &portBedienung] {
+    const bool an = !portBedienung.sofort();
+    Form1.hakenSetzen(Befehl::portSofort, an);
+    portBedienung.sofortSchalten(an);
+  });
 
   // "E&xtras"
   Form1.anbieten(Befehl::kalibrieren, [&Form1] { taktKalibrieren(Form1.handle(), Form1.abstimmung()); });

@@ -518,13 +518,17 @@ void TForm1::befehlAusfuehren(int id) {
   befehl([this, b = z.befehl, index] { form1_.ausfuehren(b, index); });
 }
 
-void TForm1::bandplanZeigen(const Bandplan* plan) {
+void TForm1::hakenSetzen(Befehl eintrag, bool an) {
   for (std::size_t k = 0; k < ziele_.size(); ++k) {
-    if (ziele_[k].befehl == Befehl::bandplanZeile) {
+    if (ziele_[k].befehl == eintrag) {
       CheckMenuItem(MainMenu1, static_cast<UINT>(kErsteId + static_cast<int>(k)),
-                    MF_BYCOMMAND | (plan != nullptr ? MF_CHECKED : MF_UNCHECKED));
+                    MF_BYCOMMAND | (an ? MF_CHECKED : MF_UNCHECKED));
     }
   }
+}
+
+void TForm1::bandplanZeigen(const Bandplan* plan) {
+  hakenSetzen(Befehl::bandplanZeile, plan != nullptr);
   const bool warAn = bandplan_ != nullptr;
   bandplan_ = plan;
   if ((plan != nullptr) != warAn) {

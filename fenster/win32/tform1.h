@@ -70,6 +70,10 @@ class TForm1 final : public Bedienfeld {
   // that command is chosen. An entry nothing is offered for stays grey.
   void anbieten(Befehl eintrag, std::function<void()> befehl);
 
+  // Checks or unchecks the menu entry of a command that is on or off on its
+  // own ("Bandplan anzeigen", "Port und Baudrate sofort übernehmen").
+  void hakenSetzen(Befehl eintrag, bool an);
+
   // The band-plan line under the controls with plan's text for the dial,
   // the window grown by it; nullptr: no line, the window as it was. The
   // "Bandplan anzeigen" entry is checked while the line is shown.

@@ -84,9 +84,10 @@ TEST_F(FensterTest, PortGroupOffersTheChooserAndShowsTheState) {
   EXPECT_EQ(gewaehlt, 1);
   // The same entry in "E&xtras", after the control port.
   const QList<QAction*> extras = fenster.Extras1->actions();
-  ASSERT_GE(extras.size(), 3);
+  ASSERT_GE(extras.size(), 4);
   EXPECT_EQ(extras[1], fenster.GeraetZuordnen1);
-  EXPECT_EQ(extras[2], fenster.Kalibrieren1);
+  EXPECT_EQ(extras[2], fenster.PortSofort1);
+  EXPECT_EQ(extras[3], fenster.Kalibrieren1);
   menueWahl(fenster.Extras1, fenster.GeraetZuordnen1);
   EXPECT_EQ(gewaehlt, 2);
 
