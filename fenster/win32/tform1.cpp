@@ -642,10 +642,11 @@ void TForm1::schliessen() { DestroyWindow(form_); }
 
 TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) { return gruppen_[static_cast<std::size_t>(g)]; }
 
-// A label sizes itself to its text.
+// A label sizes itself to its text, before it takes the text: a static
+// control paints a new text at once, wrapped to the size it has then, and
+// growing afterwards repaints only the strip it gained.
 void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   const std::wstring t = breit(text);
-  SetWindowTextW(label, t.c_str());
   const HDC dc = GetDC(label);
   const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
   SIZE groesse{};
@@ -653,6 +654,7 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   SelectObject(dc, vorher);
   ReleaseDC(label, dc);
   SetWindowPos(label, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowTextW(label, t.c_str());
 }
 
 void TForm1::skalaZeigen(std::int32_t frequenz) {
