@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -284,6 +285,38 @@ TEST_F(PortUnterWine, PortThatGoesAndComesBackGetsTheCurrentMessage) {
   EXPECT_EQ(neu.lesen(5), nachricht(kStartVfo + 200));
   anzeige_.schliessen(fenster_);
   endetMitNull();
+}
+
+// A key pressed while the port is away (its pty gone, its link removed):
+// once a new device is at the same place, that key's message arrives there
+// without another key. Windows' own COM2 as well as a COM7 put behind it.
+TEST_F(PortUnterWine, KeyWhileThePortIsAwayArrivesWhenItComesBack) {
+  for (const int nummer : {2, 7}) {
+    SCOPED_TRACE("COM" + std::to_string(nummer));
+    fs::remove(portsIni());
+    auto port = std::make_unique<Pty>();
+    comVerweisen(nummer, port->pfad());
+    if (nummer != 2) {
+      fs::create_directories(portsIni().parent_path());
+      dateiSchreiben(portsIni(), "[General]\r\nCOM2=COM" + std::to_string(nummer) + "\r\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo), *port));
+    anzeige_.taste(fenster_, "F3");
+    ASSERT_EQ(port->lesen(5), nachricht(kStartVfo + 100));
+    port->masterSchliessen();
+    comEntfernen(nummer);
+    anzeige_.taste(fenster_, "F3");
+    std::this_thread::sleep_for(1s);
+    port = std::make_unique<Pty>();
+    comVerweisen(nummer, port->pfad());
+    EXPECT_EQ(port->lesen(5, 10s), nachricht(kStartVfo + 200));
+    anzeige_.taste(fenster_, "F3");
+    EXPECT_EQ(port->lesen(5), nachricht(kStartVfo + 300));
+    anzeige_.schliessen(fenster_);
+    endetMitNull();
+    // The next start finds COM2 as the fixture left it.
+    comVerweisen(2, com2_.pfad());
+  }
 }
 
 }  // namespace
