@@ -101,32 +101,33 @@ TEST_F(PortUnterWine, StoredPortMissingAtStartIsAwaited) {
 
 // "Extras" -> "Gerät zuordnen ...": the name typed moves the port at once,
 // the dial's message goes out there, and ports.ini keeps it for the next
-// start. A name that is no COM port is refused and changes nothing.
+// start. A name that is no COM port is refused and changes nothing: the
+// chooser stays open and says why.
 TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   Pty com7;
   comVerweisen(7, com7.pfad());
   ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
 
+  // The second entry of the Extras menu; the open menu keeps the focus.
+  anzeige_.taste(fenster_, "x", true);
+  anzeige_.taste("Down");
+  anzeige_.taste("Return");
+  const Window dialog = box("Gerät zuordnen");
+  ASSERT_NE(dialog, 0u) << "no chooser";
   const auto waehlen = [&](const std::string& name) {
-    // The second entry of the Extras menu; the open menu keeps the focus.
-    anzeige_.taste(fenster_, "x", true);
-    anzeige_.taste("Down");
-    anzeige_.taste("Return");
-    const Window dialog = box("Gerät zuordnen");
-    ASSERT_NE(dialog, 0u) << "no chooser";
-    anzeige_.taste(dialog, "g", true);
+    anzeige_.taste(dialog, "g", true);  // the name, its text selected
     for (char c : name) anzeige_.taste(dialog, std::string(1, c));
     anzeige_.taste(dialog, "Return");
   };
 
-  ASSERT_NO_FATAL_FAILURE(waehlen("LPT1"));
-  const Window fehler = box("Vfo");
-  ASSERT_NE(fehler, 0u) << "no error box";
-  anzeige_.taste(fehler, "Return");
+  waehlen("LPT1");
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "\"LPT1\" ist keine serielle Schnittstelle (COM1 bis COM256)\n"));
+  EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Vfo", 300ms), 0u) << "an error box over the chooser";
   EXPECT_FALSE(fs::exists(portsIni()));
 
-  ASSERT_NO_FATAL_FAILURE(waehlen("com7"));
+  waehlen("com7");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo));
+  EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Gerät zuordnen", 300ms), 0u) << "the chooser stayed open";
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo + 100));
   EXPECT_TRUE(com2_.nichtsAngekommen());
@@ -283,6 +284,26 @@ TEST_F(PortUnterWine, PortThatGoesAndComesBackGetsTheCurrentMessage) {
   EXPECT_EQ(neu.lesen(5, 10s), nachricht(kStartVfo + 100));
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(neu.lesen(5), nachricht(kStartVfo + 200));
+  anzeige_.schliessen(fenster_);
+  endetMitNull();
+}
+
+// A right click on the Port group opens its context menu with the entry of
+// "Extras" that assigns a device, and that entry opens the chooser, which
+// "Aktualisieren" keeps open.
+TEST_F(PortUnterWine, PortGroupContextMenuOpensTheChooser) {
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
+  // Inside the Port group's frame, below its caption (the menu bar above).
+  anzeige_.klicken(fenster_, 124, 530, 3);
+  anzeige_.taste("Down");
+  anzeige_.taste("Return");
+  const Window dialog = box("Gerät zuordnen");
+  ASSERT_NE(dialog, 0u) << "no chooser from the context menu";
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "&Aktualisieren\n"));
+  anzeige_.taste(dialog, "a", true);
+  EXPECT_NE(box("Gerät zuordnen", 1s), 0u) << "Aktualisieren closed the chooser";
+  anzeige_.taste(dialog, "Escape");
+  EXPECT_TRUE(com2_.nichtsAngekommen());
   anzeige_.schliessen(fenster_);
   endetMitNull();
 }
