@@ -87,8 +87,10 @@ void GeraeteWahl::accept() {
     QDialog::accept();
     return;
   }
+  // The name to mend or type anew.
   zeigen();
   Pfad->setFocus();
+  Pfad->selectAll();
 }
 
 void GeraeteWahl::listeZeigen() {

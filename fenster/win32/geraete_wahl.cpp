@@ -81,7 +81,9 @@ INT_PTR CALLBACK wahlProzedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l) {
             EndDialog(dialog, IDOK);
             return TRUE;
           }
+          // The name to mend or type anew.
           SetFocus(GetDlgItem(dialog, IDC_GERAET_NAME));
+          SendDlgItemMessageW(dialog, IDC_GERAET_NAME, EM_SETSEL, 0, -1);
           break;
         case IDCANCEL:  // Escape and the close box too
           EndDialog(dialog, IDCANCEL);

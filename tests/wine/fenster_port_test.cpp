@@ -114,14 +114,16 @@ TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   anzeige_.taste("Return");
   const Window dialog = box("Gerät zuordnen");
   ASSERT_NE(dialog, 0u) << "no chooser";
+  // Typed into the name, its text selected: with Alt+G at first, and
+  // after a refusal, where the name keeps the focus.
   const auto waehlen = [&](const std::string& name) {
-    anzeige_.taste(dialog, "g", true);  // the name, its text selected
     for (char c : name) anzeige_.taste(dialog, std::string(1, c));
     anzeige_.taste(dialog, "Return");
   };
 
-  waehlen("LPT1");
-  EXPECT_TRUE(zeigt("Gerät zuordnen", "\"LPT1\" ist keine serielle Schnittstelle (COM1 bis COM256)\n"));
+  anzeige_.taste(dialog, "g", true);
+  waehlen("lpt1");
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "\"lpt1\" ist keine serielle Schnittstelle (COM1 bis COM256)\n"));
   EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Vfo", 300ms), 0u) << "an error box over the chooser";
   EXPECT_FALSE(fs::exists(portsIni()));
 
@@ -303,6 +305,8 @@ TEST_F(PortUnterWine, PortGroupContextMenuOpensTheChooser) {
   anzeige_.taste(dialog, "a", true);
   EXPECT_NE(box("Gerät zuordnen", 1s), 0u) << "Aktualisieren closed the chooser";
   anzeige_.taste(dialog, "Escape");
+  for (int i = 0; i < 50 && box("Gerät zuordnen", 0ms) != 0; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(box("Gerät zuordnen", 0ms), 0u) << "Escape left the chooser open";
   EXPECT_TRUE(com2_.nichtsAngekommen());
   anzeige_.schliessen(fenster_);
   endetMitNull();
