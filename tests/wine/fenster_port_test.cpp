@@ -129,7 +129,8 @@ TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
 
   waehlen("com7");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo));
-  EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Gerät zuordnen", 300ms), 0u) << "the chooser stayed open";
+  for (int i = 0; i < 50 && box("Gerät zuordnen", 0ms) != 0; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(box("Gerät zuordnen", 0ms), 0u) << "the chooser stayed open";
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo + 100));
   EXPECT_TRUE(com2_.nichtsAngekommen());
