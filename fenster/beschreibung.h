@@ -108,6 +108,10 @@ inline constexpr Text kEingabeAbbrechen = VFO_TEXT("InputBox", "Abbrechen");
 // The menu bar's titles, left to right.
 std::span<const Menue> menues();
 
+// The Port group's context menu: entries of the menus above, offered there
+// too and enabled as they are in their menu.
+std::span<const Menueeintrag> portKontextmenue();
+
 // The text of a menu entry in the chosen language.
 std::string eintragText(const Menueeintrag& e);
 

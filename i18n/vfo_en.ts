@@ -172,6 +172,10 @@
         <source>Gefundene Schnittstellen:</source>
         <translation>Ports found:</translation>
     </message>
+    <message>
+        <source>&amp;Aktualisieren</source>
+        <translation>&amp;Refresh</translation>
+    </message>
 </context>
 <context>
     <name>InputBox</name>
@@ -575,6 +579,26 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Listen (*.csv *.txt);;Alle Dateien (*)</source>
         <translation>Lists (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Diesen Speicher löschen?
+
+%1</source>
+        <translation>Delete this memory?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Delete memory</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

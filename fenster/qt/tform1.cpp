@@ -389,7 +389,9 @@ void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
       GeraetZuordnen1->setText(qt(eintragText(e)));
     }
   }
-  RadioGroup3->addAction(GeraetZuordnen1);
+  for (const Menueeintrag& e : portKontextmenue()) {
+    if (e.befehl == Befehl::geraetZuordnen) RadioGroup3->addAction(GeraetZuordnen1);
+  }
   RadioGroup3->setContextMenuPolicy(Qt::ActionsContextMenu);
   Extras1->insertAction(PortSofort1, GeraetZuordnen1);
   verbinden(GeraetZuordnen1, &QAction::triggered, std::move(wahl));

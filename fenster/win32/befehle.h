@@ -23,3 +23,5 @@
 #define IDC_SPEICHER_ABRUFEN 115
 #define IDC_SPEICHER_UMBENENNEN 116
 #define IDC_SPEICHER_LOESCHEN 117
+#define IDC_GERAET_AKTUALISIEREN 118  // the device chooser's: list the ports again
+#define IDC_GERAET_GRUND 119          // why OK was refused

@@ -15,6 +15,7 @@
 #include "ablauf/sprachwahl.h"
 #include "generator/win32/generator_einstellung.h"
 #include "kalibrierung/win32/takt_kalibrierung.h"
+#include "fenster/geraete_wahl.h"
 #include "geraete_wahl.h"
 #include "kommandozeile.h"
 #include "meldungen.h"
@@ -110,11 +111,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
     if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
   });
   Form1.anbieten(Befehl::geraetZuordnen, [&Form1, &portBedienung] {
-    std::array<std::string, kAnzahlPorts> pfade;
-    for (int i = 0; i < kAnzahlPorts; ++i) pfade[static_cast<std::size_t>(i)] = geraetePfad(i);
-    const auto wahl =
-        geraeteWahl(Form1.handle(), geraeteErkennen(), pfade, Form1.sitzung().portIndex());
-    if (wahl) portBedienung.geraetWaehlen(wahl->first, wahl->second);
+    GeraeteWahlModell modell = geraeteWahlFuer(portBedienung, Form1.sitzung().portIndex(), geraeteErkennen);
+    geraeteWahl(Form1.handle(), modell);
   });
   Form1.zeigen(anzeigeart);
 

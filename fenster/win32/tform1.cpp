@@ -283,6 +283,39 @@ void TForm1::menueAnlegen() {
   spracheMarkieren();
 }
 
+// The Port group's context menu, for a right click anywhere on the group or
+// the menu key on one of its items: the description's entries under the
+// numbers and in the state they have in the menu bar, so that choosing one
+// runs as it does from there.
+bool TForm1::portMenue(LPARAM l) {
+  const RadioGruppe& port = gruppeVon(Gruppe::port);
+  POINT punkt{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  if (punkt.x == -1 && punkt.y == -1) {
+    const HWND fokus = GetFocus();
+    if (std::ranges::find(port.items, fokus) == port.items.end()) return false;
+    RECT item{};
+    GetWindowRect(fokus, &item);
+    punkt = {item.left, item.bottom};
+  } else {
+    RECT rahmen{};
+    GetWindowRect(port.rahmen, &rahmen);
+    if (!PtInRect(&rahmen, punkt)) return false;
+  }
+  const HMENU menue = CreatePopupMenu();
+  for (const Menueeintrag& e : portKontextmenue()) {
+    const auto z = std::ranges::find_if(
+        ziele_, [&e](const Ziel& ziel) { return ziel.befehl == e.befehl && ziel.index == e.index; });
+    if (z == ziele_.end()) continue;
+    const UINT id = static_cast<UINT>(kErsteId + (z - ziele_.begin()));
+    const UINT grau = GetMenuState(MainMenu1, id, MF_BYCOMMAND) & MF_GRAYED;
+    AppendMenuW(menue, MF_STRING | grau, id, menueText(e).c_str());
+  }
+  TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, punkt.x, punkt.y, 0, form_,
+                 nullptr);
+  DestroyMenu(menue);
+  return true;
+}
+
 // The chosen language's entry checked, as one of a radio choice.
 void TForm1::spracheMarkieren() {
   int erste = 0;
@@ -453,6 +486,9 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     }
     case WM_MOUSEWHEEL:
       if (radDrehen(w, l)) return 0;
+      break;
+    case WM_CONTEXTMENU:
+      if (portMenue(l)) return 0;
       break;
     case WM_MOUSEMOVE:
       zeigerBewegt(l);
@@ -646,10 +682,11 @@ void TForm1::schliessen() { DestroyWindow(form_); }
 
 TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) { return gruppen_[static_cast<std::size_t>(g)]; }
 
-// A label sizes itself to its text.
+// A label sizes itself to its text, before it takes the text: a static
+// control paints a new text at once, wrapped to the size it has then, and
+// growing afterwards repaints only the strip it gained.
 void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   const std::wstring t = breit(text);
-  SetWindowTextW(label, t.c_str());
   const HDC dc = GetDC(label);
   const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
   SIZE groesse{};
@@ -657,6 +694,7 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   SelectObject(dc, vorher);
   ReleaseDC(label, dc);
   SetWindowPos(label, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowTextW(label, t.c_str());
 }
 
 void TForm1::skalaZeigen(std::int32_t frequenz) {

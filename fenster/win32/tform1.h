@@ -143,6 +143,7 @@ class TForm1 final : public Bedienfeld {
   bool zugriffstaste(wchar_t zeichen);
   void fokusZurueck();
   bool radDrehen(WPARAM w, LPARAM l);
+  bool portMenue(LPARAM l);
   void zeigerBewegt(LPARAM l);
   void spracheMarkieren();
   void bandplanZeileSetzen();

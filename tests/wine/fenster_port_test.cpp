@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -100,32 +101,36 @@ TEST_F(PortUnterWine, StoredPortMissingAtStartIsAwaited) {
 
 // "Extras" -> "Gerät zuordnen ...": the name typed moves the port at once,
 // the dial's message goes out there, and ports.ini keeps it for the next
-// start. A name that is no COM port is refused and changes nothing.
+// start. A name that is no COM port is refused and changes nothing: the
+// chooser stays open and says why.
 TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   Pty com7;
   comVerweisen(7, com7.pfad());
   ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
 
+  // The second entry of the Extras menu; the open menu keeps the focus.
+  anzeige_.taste(fenster_, "x", true);
+  anzeige_.taste("Down");
+  anzeige_.taste("Return");
+  const Window dialog = box("Gerät zuordnen");
+  ASSERT_NE(dialog, 0u) << "no chooser";
+  // Typed into the name, its text selected: with Alt+G at first, and
+  // after a refusal, where the name keeps the focus.
   const auto waehlen = [&](const std::string& name) {
-    // The second entry of the Extras menu; the open menu keeps the focus.
-    anzeige_.taste(fenster_, "x", true);
-    anzeige_.taste("Down");
-    anzeige_.taste("Return");
-    const Window dialog = box("Gerät zuordnen");
-    ASSERT_NE(dialog, 0u) << "no chooser";
-    anzeige_.taste(dialog, "g", true);
     for (char c : name) anzeige_.taste(dialog, std::string(1, c));
     anzeige_.taste(dialog, "Return");
   };
 
-  ASSERT_NO_FATAL_FAILURE(waehlen("LPT1"));
-  const Window fehler = box("Vfo");
-  ASSERT_NE(fehler, 0u) << "no error box";
-  anzeige_.taste(fehler, "Return");
+  anzeige_.taste(dialog, "g", true);
+  waehlen("lpt1");
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "\"lpt1\" ist keine serielle Schnittstelle (COM1 bis COM256)\n"));
+  EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Vfo", 300ms), 0u) << "an error box over the chooser";
   EXPECT_FALSE(fs::exists(portsIni()));
 
-  ASSERT_NO_FATAL_FAILURE(waehlen("com7"));
+  waehlen("com7");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo));
+  for (int i = 0; i < 50 && box("Gerät zuordnen", 0ms) != 0; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(box("Gerät zuordnen", 0ms), 0u) << "the chooser stayed open";
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo + 100));
   EXPECT_TRUE(com2_.nichtsAngekommen());
@@ -284,6 +289,60 @@ TEST_F(PortUnterWine, PortThatGoesAndComesBackGetsTheCurrentMessage) {
   EXPECT_EQ(neu.lesen(5), nachricht(kStartVfo + 200));
   anzeige_.schliessen(fenster_);
   endetMitNull();
+}
+
+// A right click on the Port group opens its context menu with the entry of
+// "Extras" that assigns a device, and that entry opens the chooser, which
+// "Aktualisieren" keeps open.
+TEST_F(PortUnterWine, PortGroupContextMenuOpensTheChooser) {
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
+  // Inside the Port group's frame, below its caption (the menu bar above).
+  anzeige_.klicken(fenster_, 124, 530, 3);
+  anzeige_.taste("Down");
+  anzeige_.taste("Return");
+  const Window dialog = box("Gerät zuordnen");
+  ASSERT_NE(dialog, 0u) << "no chooser from the context menu";
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "&Aktualisieren\n"));
+  anzeige_.taste(dialog, "a", true);
+  EXPECT_NE(box("Gerät zuordnen", 1s), 0u) << "Aktualisieren closed the chooser";
+  anzeige_.taste(dialog, "Escape");
+  for (int i = 0; i < 50 && box("Gerät zuordnen", 0ms) != 0; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(box("Gerät zuordnen", 0ms), 0u) << "Escape left the chooser open";
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+  anzeige_.schliessen(fenster_);
+  endetMitNull();
+}
+
+// A key pressed while the port is away (its pty gone, its link removed):
+// once a new device is at the same place, that key's message arrives there
+// without another key. Windows' own COM2 as well as a COM7 put behind it.
+TEST_F(PortUnterWine, KeyWhileThePortIsAwayArrivesWhenItComesBack) {
+  for (const int nummer : {2, 7}) {
+    SCOPED_TRACE("COM" + std::to_string(nummer));
+    fs::remove(portsIni());
+    auto port = std::make_unique<Pty>();
+    comVerweisen(nummer, port->pfad());
+    if (nummer != 2) {
+      fs::create_directories(portsIni().parent_path());
+      dateiSchreiben(portsIni(), "[General]\r\nCOM2=COM" + std::to_string(nummer) + "\r\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo), *port));
+    anzeige_.taste(fenster_, "F3");
+    ASSERT_EQ(port->lesen(5), nachricht(kStartVfo + 100));
+    port->masterSchliessen();
+    comEntfernen(nummer);
+    anzeige_.taste(fenster_, "F3");
+    std::this_thread::sleep_for(1s);
+    port = std::make_unique<Pty>();
+    comVerweisen(nummer, port->pfad());
+    EXPECT_EQ(port->lesen(5, 10s), nachricht(kStartVfo + 200));
+    anzeige_.taste(fenster_, "F3");
+    EXPECT_EQ(port->lesen(5), nachricht(kStartVfo + 300));
+    anzeige_.schliessen(fenster_);
+    endetMitNull();
+    // The next start finds COM2 as the fixture left it.
+    comVerweisen(2, com2_.pfad());
+  }
 }
 
 }  // namespace

@@ -112,6 +112,34 @@ TEST_F(SpeicherUnterWine, StoredDialRecallsFromTheListAndOverTheLimitSendsNothin
   endetMitNull();
 }
 
+// "&Löschen" asks first: Enter keeps the memory ("Nein" is the default),
+// "Ja" deletes it.
+TEST_F(SpeicherUnterWine, DeleteAsksFirst) {
+  dateiSchreiben(benutzerordner() / "speicher.txt", "7074000; 40m; FT8\n14074000; 20m; FT8 20\n");
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kSpeicherliste);
+  const Window liste = box("Speicherliste");
+  ASSERT_NE(liste, 0u) << "no memory list";
+  for (const char* antwort : {"Return", "j"}) {
+    SCOPED_TRACE(antwort);
+    anzeige_.taste(liste, "l", true);
+    const Window frage = box("Speicher löschen");
+    ASSERT_NE(frage, 0u) << "no question";
+    const std::string texte = fenstertexte("Speicher löschen");
+    EXPECT_NE(texte.find("Diesen Speicher löschen?\n\n7.074.000 Hz   40 m   FT8\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("&Ja\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("&Nein\n"), std::string::npos) << texte;
+    anzeige_.taste(frage, antwort);
+    ASSERT_TRUE(verschwunden("Speicher löschen"));
+  }
+  anzeige_.taste(liste, "Escape");
+  ASSERT_TRUE(verschwunden("Speicherliste"));
+  EXPECT_EQ(dateiLesen(benutzerordner() / "speicher.txt"), "14074000; 20m; FT8 20\n");
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+}
+
 // A Gqrx list typed into the open dialog lands in speicher.txt; the report box follows.
 TEST_F(SpeicherUnterWine, ImportFromTheOpenDialogAddsTheMemories) {
   dateiSchreiben(ordner_.pfad() / "liste.csv", "Frequency,Name\n14074000,FT8 20\n");
