@@ -197,8 +197,8 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(conf().value("sprache").toString(), "de");
   EXPECT_EQ(fenster.Button4->text(), "&Quitt");
   EXPECT_EQ(fenster.Button5->text(), "&ZF = 9.000.000 Hz");
-  EXPECT_EQ(skala(), "10.100.000 Hz");
-  EXPECT_EQ(vfo(), "VFO = 19.100.000 Hz");
+  EXPECT_EQ(skala(), "40.000.000 Hz");  // the entry above, written anew
+  EXPECT_EQ(vfo(), "VFO = 49.000.000 Hz");
   EXPECT_EQ(fenster.Datei1->title(), "&Datei");
   EXPECT_EQ(fenster.PortAnzeige->toolTip(),
             "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
