@@ -311,6 +311,8 @@ void TForm1::texteSetzen() {
     }
   }
   if (!zfKnopf_.leer()) Button5->setText(qt(zfKnopf_.wortlaut()));
+  Label1->neuFormen();
+  Label2->neuFormen();
   lampeSetzen();
   bandplanZeileSetzen();
 }

@@ -388,6 +388,8 @@ void TForm1::anbieten(Befehl eintrag, std::function<void()> befehl) {
 void TForm1::texteSetzen() {
   for (const Beschriftet& b : texte_) SetWindowTextW(b.steuerelement, breit(uebersetzt(b.text)).c_str());
   if (!zfKnopf_.leer()) SetWindowTextW(Button5, breit(zfKnopf_.wortlaut()).c_str());
+  if (skala_) skalaZeigen(*skala_);
+  if (vfo_) vfoZeigen(*vfo_);
   for (const MenueText& m : menueTexte_) {
     std::wstring text = m.nachStelle ? breit(uebersetzt(m.text))
                                      : menueText({"", m.text, m.taste, Befehl::keiner, m.index});
@@ -698,12 +700,16 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
 }
 
 void TForm1::skalaZeigen(std::int32_t frequenz) {
+  skala_ = frequenz;
   beschriftungSetzen(Label1, skalaText(frequenz));
   rad_->textGeaendert();
   bandplanZeileSetzen();
 }
 
-void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
+void TForm1::vfoZeigen(std::int32_t vfoFrequenz) {
+  vfo_ = vfoFrequenz;
+  beschriftungSetzen(Label2, vfoText(vfoFrequenz));
+}
 
 void TForm1::zfKnopfTextSetzen(const Meldung& text) {
   zfKnopf_ = text;

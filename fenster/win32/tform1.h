@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +181,8 @@ class TForm1 final : public Bedienfeld {
   std::vector<MenueText> menueTexte_;
   std::vector<std::pair<Befehl, std::function<void()>>> zusaetze_;  // offered Extras
   Meldung zfKnopf_;                      // the IF button's text once start-up has set it
+  // The dial's and the VFO's last frequency, written anew in another language.
+  std::optional<std::int32_t> skala_, vfo_;
   HWND tipps_ = nullptr;                 // the tooltips of the dial and the lamp
   std::wstring radTipp_;
   bool zeigerVerfolgt_ = false;          // WM_MOUSELEAVE asked for
