@@ -23,3 +23,6 @@
 #define IDC_SPEICHER_ABRUFEN 115
 #define IDC_SPEICHER_UMBENENNEN 116
 #define IDC_SPEICHER_LOESCHEN 117
+#define IDD_BERICHT 130               // the import's report
+#define IDC_BERICHT_TEXT 131          // the count and the first reasons
+#define IDC_BERICHT_EINZELHEITEN 132  // every reason, to scroll through
