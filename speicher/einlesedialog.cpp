@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speicher/einlesedialog.h"
 
+#include <cstdint>
+
 #include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 

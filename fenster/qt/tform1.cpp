@@ -448,7 +448,7 @@ void TForm1::importieren() {
   QStringList filter;
   for (const Dateityp& typ : einleseTypen()) filter << qt(typText(typ));
   const QString datei = QFileDialog::getOpenFileName(
-      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(), filter.join(u";;"));
+      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(), filter.join(QStringLiteral(";;")));
   if (datei.isEmpty()) return;
   const Einlesebericht bericht = einleseBericht(form1_.speicher().importieren(datei.toStdString()));
   QMessageBox box(QMessageBox::Information, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))),

@@ -95,7 +95,7 @@ TEST(LesenWindows, ANameFromWindowsInAnyScriptOpensTheFile) {
   for (const wchar_t* name : {L"Funkger\u00e4te.csv", L"\u65e5\u672c.csv", L"\u0420\u0430\u0434\u0438\u043e.csv"}) {
     Testordner ordner;
     const fs::path pfad = ordner.pfad() / name;
-    SCOPED_TRACE(pfad.u8string().c_str());
+    SCOPED_TRACE(dateiname(pfad.filename().wstring()));
     {
       const DateiHandle neu(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));

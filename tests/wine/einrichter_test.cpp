@@ -175,7 +175,7 @@ TEST(Einrichter, InEnglishThePagesEndInStartingVfo) {
   }));
   EXPECT_TRUE(binnen(20s, [&] { return anzeige.fenster(0, "VFO (QWIRP)", 0ms) == 0; }));
   EXPECT_TRUE(fs::is_regular_file(verknuepfung));
-  const auto [status, eintrag] = registereintrag(ordner.pfad().string());
+  const std::string eintrag = registereintrag(ordner.pfad().string()).second;
   EXPECT_NE(eintrag.find("VFO control"), std::string::npos) << eintrag;
 
   WineProgramm entfernen({(programme / "uninstall.exe").string(), "/S"}, ordner.pfad().string(),
