@@ -13,9 +13,10 @@
 
 namespace {
 
-// A list with gut good lines and then one bad line for each text in schlecht.
+// A list with a header line, gut good lines and then one bad line for each
+// text in schlecht.
 Einlesung eingelesen(int gut, const std::vector<std::string>& schlecht) {
-  std::string liste;
+  std::string liste = "Frequenz,Name\n";
   for (int i = 0; i < gut; ++i) liste += std::to_string(7000000 + i) + ",gut\n";
   for (const std::string& s : schlecht) liste += s + ",schlecht\n";
   return einlesen(liste);
@@ -47,11 +48,11 @@ TEST(Einlesedialog, AFewSkippedLinesAreAllShown) {
   const Einlesebericht zwei = einleseBericht(eingelesen(1, {"abc", "-5"}));
   EXPECT_EQ(zwei.text,
             "1 Speicher übernommen, 2 Zeilen übersprungen\n"
-            "Zeile 2: „abc“ ist keine Frequenz von 1 bis 2147483647 Hz\n"
-            "Zeile 3: „-5“ ist keine Frequenz von 1 bis 2147483647 Hz");
+            "Zeile 3: „abc“ ist keine Frequenz von 1 bis 2147483647 Hz\n"
+            "Zeile 4: „-5“ ist keine Frequenz von 1 bis 2147483647 Hz");
   EXPECT_EQ(zwei.einzelheiten,
-            "Zeile 2: „abc“ ist keine Frequenz von 1 bis 2147483647 Hz\n"
-            "Zeile 3: „-5“ ist keine Frequenz von 1 bis 2147483647 Hz");
+            "Zeile 3: „abc“ ist keine Frequenz von 1 bis 2147483647 Hz\n"
+            "Zeile 4: „-5“ ist keine Frequenz von 1 bis 2147483647 Hz");
 }
 
 // Thousands of skipped lines, or a field of most of a megabyte, keep the box
@@ -60,7 +61,7 @@ TEST(Einlesedialog, ManyOrLongReasonsStayOutOfTheBox) {
   spracheSetzen(Sprache::englisch);
   const Einlesebericht viele = einleseBericht(eingelesen(0, std::vector<std::string>(5000, "x")));
   EXPECT_EQ(zeilen(viele.text), 1 + Einlesebericht::kErsteGruende + 1);
-  EXPECT_TRUE(viele.text.starts_with("0 memories taken, 5000 lines skipped\nLine 1: ")) << viele.text;
+  EXPECT_TRUE(viele.text.starts_with("0 memories taken, 5000 lines skipped\nLine 2: ")) << viele.text;
   EXPECT_TRUE(viele.text.ends_with("\n… and 4995 more")) << viele.text;
   EXPECT_EQ(zeilen(viele.einzelheiten), 5000u);
 

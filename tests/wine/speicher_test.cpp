@@ -164,7 +164,7 @@ TEST_P(BerichtUnterWine, TheReportFitsOnTheScreen) {
   EXPECT_LE(bild.breite, 800);
   EXPECT_LE(bild.hoehe, 600);
   EXPECT_TRUE(zeigt("Importieren", GetParam().zaehlung));
-  EXPECT_TRUE(zeigt("Importieren", "Zeile 1: "));
+  EXPECT_TRUE(zeigt("Importieren", "Zeile 2: "));
   anzeige_.taste(bericht, "Return");
   ASSERT_TRUE(verschwunden("Importieren"));
   anzeige_.taste(fenster_, "q");
@@ -176,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Berichtfall{"ThousandsOfBadLines",
                     [] {
-                      std::string liste;
+                      std::string liste = "Frequency,Name\n";
                       for (int i = 0; i < 5000; ++i) liste += "x,kaputt\n";
                       return liste;
                     }(),
                     "0 Speicher übernommen, 5000 Zeilen übersprungen"},
-        Berichtfall{"AFieldNearAMegabyte", std::string(900 * 1024, 'a') + ",lang\n",
+        Berichtfall{"AFieldNearAMegabyte", "Frequency,Name\n" + std::string(900 * 1024, 'a') + ",lang\n",
                     "0 Speicher übernommen, 1 Zeilen übersprungen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
