@@ -61,7 +61,7 @@ TEST(Einlesedialog, ManyOrLongReasonsStayOutOfTheBox) {
   spracheSetzen(Sprache::englisch);
   const Einlesebericht viele = einleseBericht(eingelesen(0, std::vector<std::string>(5000, "x")));
   EXPECT_EQ(zeilen(viele.text), 1 + Einlesebericht::kErsteGruende + 1);
-  EXPECT_TRUE(viele.text.starts_with("0 memories taken, 5000 lines skipped\nLine 2: ")) << viele.text;
+  EXPECT_TRUE(viele.text.starts_with("0 memories taken, 5000 lines skipped\nline 2: ")) << viele.text;
   EXPECT_TRUE(viele.text.ends_with("\n… and 4995 more")) << viele.text;
   EXPECT_EQ(zeilen(viele.einzelheiten), 5000u);
 
@@ -69,9 +69,10 @@ TEST(Einlesedialog, ManyOrLongReasonsStayOutOfTheBox) {
   const std::string feld(900 * 1024, 'a');
   const Einlesebericht lang = einleseBericht(eingelesen(0, {"ä" + feld}));
   const std::string zeile = lang.text.substr(lang.text.find('\n') + 1);
-  EXPECT_LE(zeile.size(), Einlesebericht::kGrundLaenge + 4);
+  const auto zeichen = std::count_if(zeile.begin(), zeile.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  EXPECT_EQ(zeichen, static_cast<std::ptrdiff_t>(Einlesebericht::kGrundLaenge + 1));  // with "…"
   EXPECT_TRUE(zeile.ends_with("…")) << zeile;
-  EXPECT_NE(zeile.find("„äaaa"), std::string::npos) << zeile;
+  EXPECT_NE(zeile.find("“äaaa"), std::string::npos) << zeile;
   EXPECT_NE(lang.einzelheiten.find(feld), std::string::npos);
   spracheSetzen(Sprache::deutsch);
 }
