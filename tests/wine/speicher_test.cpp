@@ -153,10 +153,12 @@ TEST_P(BerichtUnterWine, TheReportFitsOnTheScreen) {
   ASSERT_NE(wahl, 0u) << "no open dialog";
   anzeige_.tippen(wahl, "liste.csv");
   anzeige_.taste(wahl, "Return");
+  // The report has the open dialog's title: the window that follows it.
   Window bericht = 0;
-  for (int i = 0; i < 150 && bericht == 0; ++i) {
-    const Window w = box("Importieren", 100ms);
+  for (int i = 0; i < 300 && bericht == 0; ++i) {
+    const Window w = box("Importieren", 0ms);
     if (w != 0 && w != wahl) bericht = w;
+    std::this_thread::sleep_for(100ms);
   }
   ASSERT_NE(bericht, 0u) << "no report";
   const Bild bild = anzeige_.bild(bericht);
