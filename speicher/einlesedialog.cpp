@@ -40,7 +40,8 @@ std::string typText(const Dateityp& typ) {
 }
 
 Einlesebericht einleseBericht(const Einlesung& e) {
-  Einlesebericht bericht{einlesungText(e).wortlaut(), {}};
+  const std::string zaehlung = einlesungText(e).wortlaut();
+  Einlesebericht bericht{zaehlung, zaehlung, {}};
   const std::size_t anzahl = e.uebersprungen.size();
   for (std::size_t i = 0; i < anzahl; ++i) {
     const std::string grund = e.uebersprungen[i].wortlaut();

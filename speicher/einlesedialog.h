@@ -28,12 +28,14 @@ std::string typText(const Dateityp& typ);
 // What the report box says after an import. Thousands of skipped lines, or
 // a line of a megabyte, would make a box taller or wider than the screen:
 // the box shows the count and the first few reasons, each cut short, and
-// every reason whole goes in a part the user scrolls.
+// every reason whole goes in a part the user scrolls. (The Qt box shows the
+// count alone, its details every reason.)
 struct Einlesebericht {
   static constexpr std::size_t kErsteGruende = 5;
   static constexpr std::size_t kGrundLaenge = 160;  // characters of a reason in the box
 
-  std::string text;          // "12 Speicher übernommen, 2 Zeilen übersprungen" and the first reasons
+  std::string zaehlung;      // "12 Speicher übernommen, 2 Zeilen übersprungen"
+  std::string text;          // the count and the first reasons below it
   std::string einzelheiten;  // every reason, one a line; empty when no line was skipped
 };
 

@@ -452,7 +452,7 @@ void TForm1::importieren() {
   if (datei.isEmpty()) return;
   const Einlesebericht bericht = einleseBericht(form1_.speicher().importieren(datei.toStdString()));
   QMessageBox box(QMessageBox::Information, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))),
-                  qt(bericht.text), QMessageBox::Ok, this);
+                  qt(bericht.zaehlung), QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   if (!bericht.einzelheiten.empty()) box.setDetailedText(qt(bericht.einzelheiten));
   box.exec();

@@ -43,6 +43,7 @@ TEST(Einlesedialog, AFewSkippedLinesAreAllShown) {
   spracheSetzen(Sprache::deutsch);
   const Einlesebericht nichts = einleseBericht(eingelesen(3, {}));
   EXPECT_EQ(nichts.text, "3 Speicher übernommen, 0 Zeilen übersprungen");
+  EXPECT_EQ(nichts.zaehlung, nichts.text);
   EXPECT_EQ(nichts.einzelheiten, "");
 
   const Einlesebericht zwei = einleseBericht(eingelesen(1, {"abc", "-5"}));
