@@ -330,6 +330,10 @@
         <source>Zeile %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>keine Schnittstelle von Windows (COM1 bis COM256)</source>
+        <translation>no port of Windows (COM1 to COM256)</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -577,8 +581,16 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>Import</translation>
     </message>
     <message>
-        <source>Listen (*.csv *.txt);;Alle Dateien (*)</source>
-        <translation>Lists (*.csv *.txt);;All files (*)</translation>
+        <source>Listen</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
     </message>
     <message>
         <source>Diesen Speicher löschen?
@@ -960,6 +972,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Kein Gerät angegeben</source>
         <translation>No device given</translation>
+    </message>
+    <message>
+        <source>vfo: %1: %2=„%3“ ist keine Schnittstelle; COM%4 bleibt geschlossen</source>
+        <translation>vfo: %1: %2=“%3” is no port; COM%4 stays closed</translation>
     </message>
 </context>
 <context>

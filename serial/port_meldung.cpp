@@ -21,6 +21,8 @@ Text warum(PortGrund grund) {
 #endif
     case PortGrund::belegt: return VFO_TEXT("Kern", "von einem anderen Programm belegt");
     case PortGrund::keinTerminal: return VFO_TEXT("Kern", "keine serielle Schnittstelle");
+    case PortGrund::keinPortname:
+      return VFO_TEXT("Kern", "keine Schnittstelle von Windows (COM1 bis COM256)");
     case PortGrund::antwortetNicht:
       return VFO_TEXT("Kern",
                       "antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät zurück ist");

@@ -28,6 +28,7 @@
 
 #include "bandplan/bandplan.h"
 #include "fenster/beschreibung.h"
+#include "speicher/einlesedialog.h"
 #include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 #include "tuning/frequenztext.h"
@@ -453,17 +454,16 @@ void TForm1::speicherliste() {
 }
 
 void TForm1::importieren() {
+  QStringList filter;
+  for (const Dateityp& typ : einleseTypen()) filter << qt(typText(typ));
   const QString datei = QFileDialog::getOpenFileName(
-      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(),
-      qt(uebersetzt(VFO_TEXT("Speicher", "Listen (*.csv *.txt);;Alle Dateien (*)"))));
+      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(), filter.join(QStringLiteral(";;")));
   if (datei.isEmpty()) return;
-  const Einlesung e = form1_.speicher().importieren(datei.toStdString());
+  const Einlesebericht bericht = einleseBericht(form1_.speicher().importieren(datei.toStdString()));
   QMessageBox box(QMessageBox::Information, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))),
-                  qt(einlesungText(e).wortlaut()), QMessageBox::Ok, this);
+                  qt(bericht.zaehlung), QMessageBox::Ok, this);
   klartext(&box);
-  QStringList uebersprungen;
-  for (const Meldung& m : e.uebersprungen) uebersprungen << qt(m.wortlaut());
-  if (!uebersprungen.isEmpty()) box.setDetailedText(uebersprungen.join(QLatin1Char('\n')));
+  if (!bericht.einzelheiten.empty()) box.setDetailedText(qt(bericht.einzelheiten));
   box.exec();
 }
 

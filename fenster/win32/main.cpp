@@ -51,6 +51,10 @@ void benutzerordnerBetreten() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
+  // Windows' C library buffers standard error in a file or a pipe until the
+  // end and knows no line buffering: unbuffered, each line (one fputs)
+  // reaches a log as it is written, and a killed program loses none.
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
   // The stored language, for the help as well; --language for this run.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
@@ -66,9 +70,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   InitCommonControlsEx(&steuerelemente);
 
   // The ports the user put behind COM1..COM4 (ports.ini in %APPDATA%\vfo).
-  if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
-    std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
-  }
+  for (const Meldung& zeile : zuordnungAnwenden()) std::fputs((zeile.wortlaut() + '\n').c_str(), stderr);
   // --com overrides them for this run.
   if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
     antworten(*abgelehnt);

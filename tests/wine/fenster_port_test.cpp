@@ -99,6 +99,62 @@ TEST_F(PortUnterWine, StoredPortMissingAtStartIsAwaited) {
   endetMitNull();
 }
 
+// What vfo.exe wrote to standard error so far, waiting up to 20 s for text:
+// each line must be there while it runs, not only at its end.
+::testing::AssertionResult fehlerZeile(const fs::path& datei, const std::string& text) {
+  std::string gelesen;
+  for (int i = 0; i < 200; ++i) {
+    if (fs::exists(datei)) gelesen = dateiLesen(datei);
+    if (gelesen.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    std::this_thread::sleep_for(100ms);
+  }
+  return ::testing::AssertionFailure() << "\"" << text << "\" not in:\n" << gelesen;
+}
+
+// An entry of ports.ini edited by hand that names no port: COM2 stays shut,
+// stderr says why while the program runs, and nothing goes to Windows' own
+// COM2. A ports.ini that cannot be read is said at once as well.
+TEST_F(PortUnterWine, AnEntryThatNamesNoPortKeepsTheItemShutAndSaysWhy) {
+  const fs::path fehler = ordner_.pfad() / "stderr.txt";
+  struct Fall {
+    const char* eintrag;  // nullptr: ports.ini a folder
+    std::string zeile;
+  };
+  const Fall faelle[] = {
+      {"COM0", "ports.ini: COM2=„COM0“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {"COM 7", "ports.ini: COM2=„COM 7“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {"COM257", "ports.ini: COM2=„COM257“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {"/dev/ttyUSB0", "ports.ini: COM2=„/dev/ttyUSB0“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {nullptr, "ports.ini nicht gelesen ("},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eintrag ? f.eintrag : "folder");
+    fs::remove_all(portsIni());
+    fs::remove(fehler);
+    fs::create_directories(portsIni().parent_path());
+    if (f.eintrag) {
+      dateiSchreiben(portsIni(), std::string("[General]\r\nCOM2=") + f.eintrag + "\r\n");
+    } else {
+      fs::create_directory(portsIni());
+    }
+    vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
+                                          ordner_.pfad().string(), std::vector<std::string>{},
+                                          fehler.string());
+    ASSERT_NO_FATAL_FAILURE(fensterAbwarten());
+    EXPECT_TRUE(fehlerZeile(fehler, f.zeile));
+    if (f.eintrag) {
+      anzeige_.taste(fenster_, "F3");
+      EXPECT_TRUE(com2_.nichtsAngekommen());
+    } else {
+      EXPECT_EQ(com2_.lesen(5, 10s), nachricht(kStartVfo));
+    }
+    anzeige_.schliessen(fenster_);
+    endetMitNull();
+  }
+  fs::remove_all(portsIni());
+  fs::remove(fehler);
+}
+
 // "Extras" -> "Gerät zuordnen ...": the name typed moves the port at once,
 // the dial's message goes out there, and ports.ini keeps it for the next
 // start. A name that is no COM port is refused and changes nothing: the
