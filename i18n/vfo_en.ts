@@ -172,6 +172,10 @@
         <source>Gefundene Schnittstellen:</source>
         <translation>Ports found:</translation>
     </message>
+    <message>
+        <source>&amp;Aktualisieren</source>
+        <translation>&amp;Refresh</translation>
+    </message>
 </context>
 <context>
     <name>InputBox</name>
@@ -221,6 +225,14 @@
     <message>
         <source>COM%1 (%2) ist offen</source>
         <translation>COM%1 (%2) is open</translation>
+    </message>
+    <message>
+        <source>COM %1 / %2 ab dem nächsten Start</source>
+        <translation>COM %1 / %2 from the next start</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>COM%1 (%2) ist nicht offen: %3</source>
@@ -317,6 +329,10 @@
     <message>
         <source>Zeile %1: %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>keine Schnittstelle von Windows (COM1 bis COM256)</source>
+        <translation>no port of Windows (COM1 to COM256)</translation>
     </message>
 </context>
 <context>
@@ -565,8 +581,36 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>Import</translation>
     </message>
     <message>
-        <source>Listen (*.csv *.txt);;Alle Dateien (*)</source>
-        <translation>Lists (*.csv *.txt);;All files (*)</translation>
+        <source>Listen</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Diesen Speicher löschen?
+
+%1</source>
+        <translation>Delete this memory?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Delete memory</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -778,6 +822,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>Import ...</translation>
     </message>
     <message>
+        <source>Port und Baudrate sofort übernehmen</source>
+        <translation>Apply port and speed at once</translation>
+    </message>
+    <message>
         <source>Bandplan anzeigen</source>
         <translation>Show band plan</translation>
     </message>
@@ -924,6 +972,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Kein Gerät angegeben</source>
         <translation>No device given</translation>
+    </message>
+    <message>
+        <source>vfo: %1: %2=„%3“ ist keine Schnittstelle; COM%4 bleibt geschlossen</source>
+        <translation>vfo: %1: %2=“%3” is no port; COM%4 stays closed</translation>
     </message>
 </context>
 <context>

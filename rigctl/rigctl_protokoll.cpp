@@ -63,7 +63,7 @@ struct Lauf {
 
 int setFreq(Lauf& l) {
   const auto hz = rigctlFrequenz(l.argumente[0]);
-  if (!hz || !l.geraet.bereich().enthaelt(*hz)) return kUngueltig;
+  if (!hz || !l.geraet.nimmt(*hz)) return kUngueltig;
   l.geraet.frequenzSetzen(*hz);
   return kOk;
 }

@@ -69,6 +69,10 @@ std::string listenText(const Speicherplatz& p) {
   return text;
 }
 
+Meldung loeschFrage(const Speicherplatz& p) {
+  return {VFO_TEXT("Speicher", "Diesen Speicher löschen?\n\n%1"), {Meldung::woertlich(listenText(p))}};
+}
+
 Meldung einlesungText(const Einlesung& e) {
   Meldung text{VFO_TEXT("Speicher", "%1 Speicher übernommen, %2 Zeilen übersprungen"),
                {Meldung::zahl(static_cast<std::int64_t>(e.plaetze.size())),

@@ -45,6 +45,9 @@ class Speicherbedienung {
   // writes nothing.
   void umbenennen(std::size_t index, const std::string& name);
 
+  // Deletes memory index, once the operator has said yes to loeschFrage.
+  void loeschen(std::size_t index) { liste().loeschen(index); }
+
   // Adds what the file at pfad lists (einlesen) to the memories, up to the
   // memory file's bound (the rest counted in ueberGrenze). Raises Fehler
   // when the file cannot be read whole (nothing is added then).
@@ -58,6 +61,14 @@ class Speicherbedienung {
 
 // A memory as the list shows it: "14.074.000 Hz   20 m   FT8 (note)".
 std::string listenText(const Speicherplatz& p);
+
+// Deleting asks first, in either window: a box with this title, the
+// question loeschFrage and the two answers, "Nein" the default.
+inline constexpr Text kLoeschenTitel = VFO_TEXT("Speicher", "Speicher löschen");
+inline constexpr Text kLoeschenJa = VFO_TEXT("Speicher", "&Ja");
+inline constexpr Text kLoeschenNein = VFO_TEXT("Speicher", "&Nein");
+// "Diesen Speicher löschen?" with the memory as the list shows it.
+Meldung loeschFrage(const Speicherplatz& p);
 
 // The import's summary: "12 Speicher übernommen, 2 Zeilen übersprungen",
 // and how many it left out when the memory file was full.

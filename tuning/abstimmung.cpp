@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bandplan/amateurband.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
@@ -110,6 +111,11 @@ void Abstimmung::skalaSetzen(std::int32_t skala) {
   ausgeben(z_.Frequenz, true);
 }
 
+bool Abstimmung::zfAddierenMit(int band) const {
+  if (band < 0 || band == band_.index()) return z_.ZfAddieren;
+  return ((z_.ZfAddition >> std::min(band, static_cast<int>(kBaender.size()) - 1)) & 1) != 0;
+}
+
 void Abstimmung::abrufen(std::int32_t skala, int band) {
   if (band >= 0 && band_.setzen(band)) {
     fenster_.auswahlZeigen(Gruppe::band, band_.index());
@@ -118,10 +124,16 @@ void Abstimmung::abrufen(std::int32_t skala, int band) {
   skalaSetzen(skala);
 }
 
-Frequenzbereich Abstimmung::abstimmbereich() const {
+void Abstimmung::fernAbstimmen(std::int32_t skala) { abrufen(skala, amateurband(skala)); }
+
+bool Abstimmung::fernAbstimmbar(std::int32_t skala) const {
+  return abstimmbereich(zfAddierenMit(amateurband(skala))).enthaelt(skala);
+}
+
+Frequenzbereich Abstimmung::abstimmbereich(bool zfAddieren) const {
   if (z_.Taktfrequenz == 0) return {1, 0};
   // The offset of the VFO frequency from the dial, as frequenzausgabe forms it.
-  const std::int64_t versatz = vfoFrequenz(0, zfEin_, z_.ZfAddieren, z_.Zwischenfrequenz);
+  const std::int64_t versatz = vfoFrequenz(0, zfEin_, zfAddieren, z_.Zwischenfrequenz);
   // Dial and VFO frequency both stay within 0 .. 2^31-1, where the 32-bit sum
   // of frequenzausgabe cannot wrap.
   return {std::max<std::int64_t>(0, -versatz),

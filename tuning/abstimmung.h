@@ -61,10 +61,20 @@ class Abstimmung {
   // A memory: its band item selected without its preset (none for -1: the
   // band stays), then the dial as skalaSetzen sets it.
   void abrufen(std::int32_t skala, int band);
+  // A frequency from station software (the control port, and every other
+  // program that tunes us): it knows nothing of our band items, so the one
+  // whose amateur band holds the frequency is selected as a recall selects
+  // it, and the IF takes that band's sign; outside every band the item
+  // stays. Ask fernAbstimmbar first: past it, the band is selected all the
+  // same and the over-limit message shown, as for a typed frequency.
+  void fernAbstimmen(std::int32_t skala);
+  // Whether fernAbstimmen(skala) lies within the tuning range of the band it
+  // selects, and so neither shows a message nor raises an error.
+  bool fernAbstimmbar(std::int32_t skala) const;
   // The dial frequencies the generator can take as things stand: a VFO
   // frequency from 0 to Endfrequenz and a clock to form the word. Within it
   // skalaSetzen neither shows a message nor raises an error.
-  Frequenzbereich abstimmbereich() const;
+  Frequenzbereich abstimmbereich() const { return abstimmbereich(z_.ZfAddieren); }
   // A calibrated reference clock: the dial's message is sent again for it;
   // dial and VFO frequency stay as they are.
   void taktSetzen(std::int32_t takt);
@@ -78,6 +88,9 @@ class Abstimmung {
   void ausgeben(std::int32_t skala, bool mitSkala);
   // ZfAddieren from the mask's bit for a band index within the table.
   void zfVorzeichenUebernehmen(int band);
+  // ZfAddieren once band is selected as a recall selects it.
+  bool zfAddierenMit(int band) const;
+  Frequenzbereich abstimmbereich(bool zfAddieren) const;
 
   VfoZustand z_;
   Auswahl schritt_{static_cast<int>(kSchritte.size()), -1};

@@ -12,6 +12,7 @@
 
 #include "fenster/qt/eingabedialog.h"
 #include "fenster/qt/klartext.h"
+#include "fenster/qt/meldungen.h"
 #include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 
@@ -96,6 +97,12 @@ void SpeicherDialog::umbenennen() {
 void SpeicherDialog::loeschen() {
   const int zeile = Liste->currentRow();
   if (zeile < 0) return;
-  befehl_([&] { speicher_.liste().loeschen(static_cast<std::size_t>(zeile)); });
+  befehl_([&] {
+    const auto index = static_cast<std::size_t>(zeile);
+    if (fragen(this, kLoeschenTitel, loeschFrage(speicher_.liste().plaetze().at(index)), kLoeschenJa,
+               kLoeschenNein)) {
+      speicher_.loeschen(index);
+    }
+  });
   befehl_([&] { fuellen(zeile); });
 }

@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
 // The entries of "E&xtras", top to bottom, separators skipped.
-enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
+enum Eintrag { kSteuerport, kGeraet, kPortSofort, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
 
 // A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
 constexpr std::int32_t kVfo = 19100000;
@@ -103,7 +103,7 @@ TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
   ASSERT_TRUE(lauschtBinnen(port));
   EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " F 14074000 f 2>&1"),
             "14074000\n");
-  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 + 9000000, 100000000));
+  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 - 9000000, 100000000));  // 20 m
 }
 
 TEST_F(Extras, CalibrationByCounterAndByZeroBeatSendsTheNewWordAndQuitKeepsIt) {

@@ -211,6 +211,13 @@ void XAnzeige::rad(Window w, int x, int y, int rasten) {
   XSync(dpy_, False);
 }
 
+void XAnzeige::klicken(Window w, int x, int y, unsigned int knopf) {
+  zeigen(w, x, y);
+  XTestFakeButtonEvent(dpy_, knopf, True, CurrentTime);
+  XTestFakeButtonEvent(dpy_, knopf, False, CurrentTime);
+  XSync(dpy_, False);
+}
+
 void XAnzeige::schliessen(Window w) {
   XEvent e{};
   e.xclient.type = ClientMessage;

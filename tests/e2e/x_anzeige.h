@@ -73,6 +73,9 @@ class XAnzeige {
   // Moves the pointer to (x, y) of the window and turns the wheel by `rasten`
   // clicks: up (X button 4) when positive, down (button 5) when negative.
   void rad(Window w, int x, int y, int rasten);
+  // Moves the pointer to (x, y) of the window and clicks the X button
+  // (1 left, 3 right) there.
+  void klicken(Window w, int x, int y, unsigned int knopf);
   // The close box: the window manager's WM_DELETE_WINDOW request.
   void schliessen(Window w);
   // What the window shows now.

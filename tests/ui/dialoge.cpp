@@ -64,11 +64,17 @@ Antwort eingeben(const QString& text) {
   };
 }
 
-Antwort abbrechenKnopf() {
-  return [](QWidget* w) {
-    for (auto* knopf : w->findChildren<QPushButton*>())
-      if (knopf->text() == QStringLiteral("Abbrechen")) knopf->click();
+Antwort knopf(const QString& text) {
+  return [text](QWidget* w) {
+    for (auto* k : w->findChildren<QPushButton*>())
+      if (k->text() == text) k->click();
   };
+}
+
+Antwort abbrechenKnopf() { return knopf(QStringLiteral("Abbrechen")); }
+
+Antwort enter() {
+  return [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); };
 }
 
 Antwort escape() {

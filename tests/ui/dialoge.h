@@ -36,5 +36,7 @@ QString tippText(const QWidget* w);
 Antwort okKnopf();                         // message box: OK
 Antwort eingeben(const QString& text);     // entry dialog: type text, Enter
 Antwort abbrechenKnopf();                  // entry dialog: "Abbrechen"
+Antwort knopf(const QString& text);        // the button with that caption
+Antwort enter();                           // Enter on the dialog: its default
 Antwort escape();
 Antwort schliessen();                      // the close box

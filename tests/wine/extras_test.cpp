@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The entries of "E&xtras", top to bottom, separators skipped.
-enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
+enum Eintrag { kSteuerport, kGeraet, kPortSofort, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
 
 // A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
 constexpr std::int32_t kIf = 9000000;
@@ -177,6 +177,10 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   // The captions change at once: the IF button's letter is now I.
   EXPECT_EQ(zfMitBuchstabe("i"), "Intermediate frequency");
   EXPECT_EQ(zfMitBuchstabe("z"), "");
+  // English groups every number with ",".
+  EXPECT_TRUE(zeigt(kTitel, "10,100,000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "VFO = 19,100,000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "&IF = 9,000,000 Hz\n"));
   EXPECT_EQ(anzeige_.titel(fenster_), kTitel);  // the title stays
   waehlen(kUeber);
   const Window ueber = box("About vfo");
@@ -189,8 +193,13 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
 
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   EXPECT_EQ(zfMitBuchstabe("i"), "Intermediate frequency");
+  EXPECT_TRUE(zeigt(kTitel, "10,100,000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "VFO = 19,100,000 Hz\n"));
   waehlen(kDeutsch);
   EXPECT_EQ(zfMitBuchstabe("z"), "Zwischenfrequenz");
+  EXPECT_TRUE(zeigt(kTitel, "10.100.000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "VFO = 19.100.000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "&ZF = 9.000.000 Hz\n"));
   EXPECT_NE(dateiLesen(conf()).find("sprache=de\n"), std::string::npos);
   anzeige_.taste(fenster_, "q");
   endetMitNull();
