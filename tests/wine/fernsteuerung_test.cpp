@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -113,6 +114,35 @@ TEST_F(FernsteuerungUnterWine, FloodStarvesNeitherTheOtherClientsNorTheWindow) {
   ASSERT_FALSE(wartezeiten.empty());
   EXPECT_LT(*std::max_element(wartezeiten.begin(), wartezeiten.end()), 2000.0);
   EXPECT_GT(flut.gesendet(), 1 << 20);  // the flood did flow
+}
+
+// Ten clients send F as fast as they can and never read: every line tunes
+// and sends a message to COM2, which a device reads meanwhile. A logger
+// polling f every 50 ms still gets every answer well inside Hamlib's 10 s.
+TEST_F(FernsteuerungUnterWine, TenClientsFloodingFStarveNoOtherClient) {
+  const int port = freierPort();
+  gespeichert(port);
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  ASSERT_TRUE(lauschtBinnen(port, 30s));
+  std::atomic<bool> fertig{false};
+  std::thread geraet([&] {
+    while (!fertig) com2_.lesen(1 << 16, 100ms);
+  });
+  int richtig = 0;
+  std::vector<double> wartezeiten;
+  long long geflutet = 0;
+  {
+    Flut flut(port, "F 7074000", 10);
+    std::this_thread::sleep_for(500ms);
+    wartezeiten = abfragen(port, 40, 50ms, 10s, richtig);
+    geflutet = flut.gesendet();
+  }
+  fertig = true;
+  geraet.join();
+  EXPECT_EQ(richtig, 40);
+  ASSERT_FALSE(wartezeiten.empty());
+  EXPECT_LT(*std::max_element(wartezeiten.begin(), wartezeiten.end()), 2000.0);
+  EXPECT_GT(geflutet, 1 << 20);  // the flood did flow
 }
 
 // Without vfo.conf nothing listens. The dialog, reached by keys, turns the
