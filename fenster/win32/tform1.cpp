@@ -642,9 +642,12 @@ void TForm1::schliessen() { DestroyWindow(form_); }
 
 TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) { return gruppen_[static_cast<std::size_t>(g)]; }
 
-// A label sizes itself to its text.
+// A label sizes itself to its text. One whose text stays is left alone: under Wine each change costs several
+// round trips to its server, and a client may send the same frequency over
+// and over.
 void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   const std::wstring t = breit(text);
+  if (fensterText(label) == t) return;
   SetWindowTextW(label, t.c_str());
   const HDC dc = GetDC(label);
   const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));

@@ -182,7 +182,10 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   const Window ueber = box("About vfo");
   ASSERT_NE(ueber, 0u) << "no About box in English";
   anzeige_.taste(ueber, "Return");
-  EXPECT_EQ(dateiLesen(conf()), "[General]\nsprache=en\n\n[Steuerport]\nadresse=127.0.0.1\nan=false\nport=4532\n");
+  // A new vfo.conf ends its lines as Windows' text files do.
+  EXPECT_EQ(dateiLesen(conf()),
+            "[General]\r\nsprache=en\r\n\r\n[Steuerport]\r\nadresse=127.0.0.1\r\nan=false\r\n"
+            "port=4532\r\n");
   EXPECT_TRUE(com2_.nichtsAngekommen());
   anzeige_.taste(fenster_, "q");  // "&Quit"
   endetMitNull();
@@ -191,7 +194,7 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   EXPECT_EQ(zfMitBuchstabe("i"), "Intermediate frequency");
   waehlen(kDeutsch);
   EXPECT_EQ(zfMitBuchstabe("z"), "Zwischenfrequenz");
-  EXPECT_NE(dateiLesen(conf()).find("sprache=de\n"), std::string::npos);
+  EXPECT_NE(dateiLesen(conf()).find("sprache=de\r\n"), std::string::npos);
   anzeige_.taste(fenster_, "q");
   endetMitNull();
 }

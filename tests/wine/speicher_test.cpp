@@ -136,7 +136,7 @@ TEST_F(SpeicherUnterWine, ImportFromTheOpenDialogAddsTheMemories) {
 
 // Files the program starts end their lines as Windows' own text files do,
 // with CR LF: the memory file with its comment and the memory stored, and
-// vfo.conf with the band-plan line switched on.
+// vfo.conf with the band-plan line switched on, as quitting writes it.
 TEST_F(SpeicherUnterWine, NewFilesEndTheirLinesWithCrLf) {
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   waehlen(kSpeichernUnter);
@@ -160,7 +160,10 @@ TEST_F(SpeicherUnterWine, NewFilesEndTheirLinesWithCrLf) {
     ++umbrueche;
   }
   EXPECT_EQ(umbrueche, 4u);
-  EXPECT_EQ(dateiLesen(benutzerordner() / "vfo.conf"), "[General]\r\nbandplan=true\r\n");
+  // Quitting keeps the control port's settings beside the line's.
+  EXPECT_EQ(dateiLesen(benutzerordner() / "vfo.conf"),
+            "[General]\r\nbandplan=true\r\n\r\n[Steuerport]\r\nadresse=127.0.0.1\r\nan=false\r\n"
+            "port=4532\r\n");
 }
 
 // A NUL in a line that is no memory shows as "\x00" in the note under the
