@@ -686,9 +686,12 @@ TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) { return gruppen_[static_cast<s
 
 // A label sizes itself to its text, before it takes the text: a static
 // control paints a new text at once, wrapped to the size it has then, and
-// growing afterwards repaints only the strip it gained.
+// growing afterwards repaints only the strip it gained. One whose text stays
+// is left alone: under Wine each change costs several round trips to its
+// server, and a client may send the same frequency over and over.
 void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   const std::wstring t = breit(text);
+  if (fensterText(label) == t) return;
   const HDC dc = GetDC(label);
   const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
   SIZE groesse{};

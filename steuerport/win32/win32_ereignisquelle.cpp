@@ -45,7 +45,11 @@ LRESULT CALLBACK Win32Ereignisquelle::prozedur(HWND fenster, UINT nachricht, WPA
   }
   if (nachricht == WM_TIMER && quelle != nullptr) {
     KillTimer(fenster, kNachInput);
-    for (const Socket s : std::exchange(quelle->nachInput_, {})) quelle->nachsehen(s);
+    // Each of them has let the input waiting then go first: now every one
+    // has its turn, also when a command among them (a tuning that redraws)
+    // made new input wait. Put back after it again, the first would be
+    // served at every tick and the others never.
+    for (const Socket s : std::exchange(quelle->nachInput_, {})) quelle->nachsehen(s, false);
     return 0;
   }
   return DefWindowProcW(fenster, nachricht, w, l);
@@ -71,7 +75,7 @@ void Win32Ereignisquelle::vergessen(Socket s) {
 // Every message is only a hint: what the socket is ready for is looked up.
 // One for a socket forgotten since it was posted is dropped; one for a
 // socket of the same number made since then costs a look.
-void Win32Ereignisquelle::nachsehen(Socket s) {
+void Win32Ereignisquelle::nachsehen(Socket s, bool eingabeZuerst) {
   const auto it = eintraege_.find(s);
   if (it == eintraege_.end()) return;
   // Its own report runs (a dialog's loop inside its command): the server
@@ -83,9 +87,10 @@ void Win32Ereignisquelle::nachsehen(Socket s) {
   // Windows hands out posted messages before keys and clicks, and a client
   // that keeps sending keeps one posted for its socket: with input waiting,
   // the socket's turn comes after it, on a timer, which comes after input.
-  if (HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+  // The timer is set once for them all: set again, it would start anew.
+  if (eingabeZuerst && HIWORD(GetQueueStatus(QS_INPUT)) != 0) {
+    if (nachInput_.empty()) SetTimer(fenster_, kNachInput, USER_TIMER_MINIMUM, nullptr);
     if (!enthaelt(nachInput_, s)) nachInput_.push_back(s);
-    SetTimer(fenster_, kNachInput, USER_TIMER_MINIMUM, nullptr);
     return;
   }
   std::vector<Wartepunkt> punkt{{s, it->second.lesen, it->second.schreiben}};

@@ -31,7 +31,8 @@ class Win32Ereignisquelle final : public Ereignisquelle {
   };
 
   static LRESULT CALLBACK prozedur(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
-  void nachsehen(Socket s);
+  // eingabeZuerst: with keys or clicks waiting, s is looked at after them.
+  void nachsehen(Socket s, bool eingabeZuerst = true);
 
   HWND fenster_ = nullptr;
   std::unordered_map<Socket, Eintrag> eintraege_;

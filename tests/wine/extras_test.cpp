@@ -186,7 +186,10 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   const Window ueber = box("About vfo");
   ASSERT_NE(ueber, 0u) << "no About box in English";
   anzeige_.taste(ueber, "Return");
-  EXPECT_EQ(dateiLesen(conf()), "[General]\nsprache=en\n\n[Steuerport]\nadresse=127.0.0.1\nan=false\nport=4532\n");
+  // A new vfo.conf ends its lines as Windows' text files do.
+  EXPECT_EQ(dateiLesen(conf()),
+            "[General]\r\nsprache=en\r\n\r\n[Steuerport]\r\nadresse=127.0.0.1\r\nan=false\r\n"
+            "port=4532\r\n");
   EXPECT_TRUE(com2_.nichtsAngekommen());
   anzeige_.taste(fenster_, "q");  // "&Quit"
   endetMitNull();
@@ -200,7 +203,7 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   EXPECT_TRUE(zeigt(kTitel, "10.100.000 Hz\n"));
   EXPECT_TRUE(zeigt(kTitel, "VFO = 19.100.000 Hz\n"));
   EXPECT_TRUE(zeigt(kTitel, "&ZF = 9.000.000 Hz\n"));
-  EXPECT_NE(dateiLesen(conf()).find("sprache=de\n"), std::string::npos);
+  EXPECT_NE(dateiLesen(conf()).find("sprache=de\r\n"), std::string::npos);
   anzeige_.taste(fenster_, "q");
   endetMitNull();
 }

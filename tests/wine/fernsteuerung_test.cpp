@@ -203,7 +203,7 @@ TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
   anzeige_.taste(dialog, "Return");
   ASSERT_TRUE(lauschtBinnen(port, 30s));
   EXPECT_EQ(gespeichertBinnen(),
-            "[Steuerport]\nadresse=127.0.0.1\nan=true\nport=" + std::to_string(port) + "\n");
+            "[Steuerport]\r\nadresse=127.0.0.1\r\nan=true\r\nport=" + std::to_string(port) + "\r\n");
 
   TcpKunde kunde(port);
   ASSERT_TRUE(kunde.verbunden());
@@ -231,7 +231,7 @@ TEST_F(FernsteuerungUnterWine, DialogByTheMenuTurnsThePortOnAndKeepsIt) {
                                  wo + " auf allen Netzen: jeder, der diesen Rechner erreicht, kann "
                                       "den VFO abstimmen (ohne Anmeldung)\n"));
   anzeige_.taste(dialog, "Escape");
-  EXPECT_NE(dateiLesen(conf_).find("adresse=0.0.0.0\n"), std::string::npos);
+  EXPECT_NE(dateiLesen(conf_).find("adresse=0.0.0.0\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The real vfo.exe's "S&peicher" menu under Wine, driven by keys as a user
 // would: the dial stored under a name and recalled from the list with Enter,
 // a memory over the limit shows the box and sends nothing, a list imported
-// from the open dialog, and the band-plan line shows the dial's segment.
+// from the open dialog, the band-plan line shows the dial's segment, new
+// files end their lines with CR LF, and a NUL in the file cuts no note.
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,54 @@ TEST_P(BerichtUnterWine, TheReportFitsOnTheScreen) {
   EXPECT_TRUE(zeigt("Importieren", "Zeile 2: "));
   anzeige_.taste(bericht, "Return");
   ASSERT_TRUE(verschwunden("Importieren"));
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+}
+
+// Files the program starts end their lines as Windows' own text files do,
+// with CR LF: the memory file with its comment and the memory stored, and
+// vfo.conf with the band-plan line switched on, as quitting writes it.
+TEST_F(SpeicherUnterWine, NewFilesEndTheirLinesWithCrLf) {
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kSpeichernUnter);
+  const Window name = box("Speichern unter");
+  ASSERT_NE(name, 0u) << "no name dialog";
+  anzeige_.tippen(name, "start");
+  anzeige_.taste(name, "Return");
+  ASSERT_TRUE(verschwunden("Speichern unter"));
+  waehlen(kBandplan);
+  EXPECT_TRUE(zeigt(kTitel, "30 m · CW"));
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+
+  const std::string speicher = dateiLesen(benutzerordner() / "speicher.txt");
+  EXPECT_TRUE(speicher.starts_with("# vfo memories, one per line: frequency in Hz; band; name; note (may be left out)\r\n"))
+      << speicher;
+  EXPECT_TRUE(speicher.ends_with("\r\n10100000; 30m; start\r\n")) << speicher;
+  std::size_t umbrueche = 0;
+  for (std::size_t i = 0; (i = speicher.find('\n', i)) != std::string::npos; ++i) {
+    EXPECT_EQ(speicher[i - 1], '\r') << i;
+    ++umbrueche;
+  }
+  EXPECT_EQ(umbrueche, 4u);
+  // Quitting keeps the control port's settings beside the line's.
+  EXPECT_EQ(dateiLesen(benutzerordner() / "vfo.conf"),
+            "[General]\r\nbandplan=true\r\n\r\n[Steuerport]\r\nadresse=127.0.0.1\r\nan=false\r\n"
+            "port=4532\r\n");
+}
+
+// A NUL in a line that is no memory shows as "\x00" in the note under the
+// list; the notes after it are there too.
+TEST_F(SpeicherUnterWine, ANulInASkippedLineHidesNoOtherNote) {
+  dateiSchreiben(benutzerordner() / "speicher.txt",
+                 std::string("70") + '\0' + "74; 40m; a\n7074000; 99m; b\n14074000; 20m; FT8\n");
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kSpeicherliste);
+  ASSERT_NE(box("Speicherliste"), 0u) << "no memory list";
+  EXPECT_TRUE(zeigt("Speicherliste", "Zeile 1: „70\\x0074“"));
+  EXPECT_TRUE(zeigt("Speicherliste", "Zeile 2: unbekanntes Band „99m“"));
+  anzeige_.taste(box("Speicherliste"), "Escape");
+  ASSERT_TRUE(verschwunden("Speicherliste"));
   anzeige_.taste(fenster_, "q");
   endetMitNull();
 }
