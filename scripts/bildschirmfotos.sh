@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the README's screenshots in docs/ from the real programs: the Qt
+# Makes the screenshots of the README and docs/ from the real programs: the Qt
 # window with its Extras menu open, German and English, with the band-plan
 # line and the memory list, and the Win32 window under Wine the same way, and
 # its calibration dialog. Builds first (scripts/start.sh's and scripts/windows.sh's

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as the README tells a user to: the commands of
-# its section "Installing as a desktop program", run as written in a copy of
+# its section "Installing on Debian", run as written in a copy of
 # the sources, all but the ones that need root. The package goes to ORDNER,
 # unpacked into ORDNER/wurzel as dpkg would install it. Run by CTest before
 # the package tests.
@@ -24,7 +24,7 @@ set(imAbschnitt FALSE)
 set(befehle)
 foreach(zeile IN LISTS zeilen)
   if(zeile MATCHES "^## ")
-    if(zeile STREQUAL "## Installing as a desktop program")
+    if(zeile STREQUAL "## Installing on Debian")
       set(imAbschnitt TRUE)
     else()
       set(imAbschnitt FALSE)
