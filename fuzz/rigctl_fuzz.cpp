@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view eingabe(reinterpret_cast<const char*>(daten), groesse);
   Geraet geraet;
   RigctlSitzung sitzung;
-  RigctlBetriebsart betriebsart;
+  Funkmodell modell{geraet};
   std::size_t anfang = 0;
   // Only complete lines run: what follows the last line end never does.
   for (std::size_t ende; !sitzung.beenden && (ende = eingabe.find('\n', anfang)) != std::string_view::npos;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const bool ohneVorsatz = sitzung.vorsatz == 0;
     const std::int32_t vorher = geraet.hz;
     const int gesetztVorher = geraet.gesetzt;
-    const std::string antwort = rigctlAntwort(zeile, sitzung, betriebsart, geraet);
+    const std::string antwort = rigctlAntwort(zeile, sitzung, modell);
 
     pruefen(antwort.empty() || antwort.back() == '\n', "an answer ends with a line end");
     pruefen(geraet.gesetzt - gesetztVorher <= static_cast<int>(vorkommen(antwort, "RPRT 0")),
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // Whatever came before, another connection gets plain answers, and the
   // dial reads back as it is.
   RigctlSitzung andere;
-  pruefen(rigctlAntwort("f", andere, betriebsart, geraet) == std::to_string(geraet.hz) + "\n",
+  pruefen(rigctlAntwort("f", andere, modell) == std::to_string(geraet.hz) + "\n",
           "get_freq answers the dial, unaffected by another connection");
   return 0;
 }
