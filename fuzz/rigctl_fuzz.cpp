@@ -8,27 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_geraet.h"
 #include "pruefen.h"
 #include "rigctl/rigctl_protokoll.h"
 #include "rigctl_modell.h"
 
 namespace {
-
-class Geraet : public Funkgeraet {
- public:
-  std::int32_t frequenz() const override { return hz; }
-  Frequenzbereich bereich() const override { return {9000000, 44000000}; }
-  void frequenzSetzen(std::int32_t neu) override {
-    pruefen(bereich().enthaelt(neu), "only frequencies within the range are tuned");
-    hz = neu;
-    ++gesetzt;
-  }
-  void generatorSetzen(std::int32_t neu) override {
-    pruefen(bereich().enthaelt(neu), "the generator is put only on frequencies within the range");
-  }
-  std::int32_t hz = 14000000;
-  int gesetzt = 0;
-};
 
 std::vector<std::string_view> woerter(std::string_view zeile) {
   std::vector<std::string_view> liste;
