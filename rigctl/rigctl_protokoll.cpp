@@ -168,8 +168,10 @@ int getLockMode(Lauf& l) {
 // tuning steps, filters (each list ended by zeros), RIT, XIT, IF shift,
 // announces, preamps, attenuators, the function, level and parameter masks,
 // then settings as key=value up to "done". It declares a receiver with VFO A
-// and B that can be tuned, read and chosen, split, and a PTT the client
-// reports (the rig's own, ptt_type 1).
+// and B, split, and a PTT the client reports (the rig's own, ptt_type 1).
+// set_vfo stays undeclared: Hamlib 4.5 would then swap VFOs around every
+// open, split frequency and PTT, and each swap moves the dial; V still
+// answers a client that sends it.
 int dumpState(Lauf& l) {
   const auto zeile = [&l](std::string text) { l.werte.emplace_back("", std::move(text)); };
   const std::string modi = [] {
@@ -192,7 +194,7 @@ int dumpState(Lauf& l) {
   zeile("0 0");
   zeile("0 0");            // no filters
   for (const char* wert : {"0", "0", "0", "0", "", "", "0x0", "0x0", "0x0", "0x0", "0x0", "0x0",
-                           "vfo_ops=0x0", "ptt_type=0x1", "targetable_vfo=0x0", "has_set_vfo=1",
+                           "vfo_ops=0x0", "ptt_type=0x1", "targetable_vfo=0x0", "has_set_vfo=0",
                            "has_get_vfo=1", "has_set_freq=1", "has_get_freq=1", "done"}) {
     zeile(wert);
   }

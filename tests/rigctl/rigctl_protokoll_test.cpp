@@ -210,7 +210,7 @@ TEST_F(RigctlTest, DumpStateDeclaresAReceiverOverTheTuningRange) {
       "0 0\n"
       "0\n0\n0\n0\n\n\n"
       "0x0\n0x0\n0x0\n0x0\n0x0\n0x0\n"
-      "vfo_ops=0x0\nptt_type=0x1\ntargetable_vfo=0x0\nhas_set_vfo=1\nhas_get_vfo=1\n"
+      "vfo_ops=0x0\nptt_type=0x1\ntargetable_vfo=0x0\nhas_set_vfo=0\nhas_get_vfo=1\n"
       "has_set_freq=1\nhas_get_freq=1\ndone\n";
   EXPECT_EQ(block, erwartet);
 
