@@ -9,21 +9,54 @@
 #include "serial/sendeleitung.h"
 #include "serial/serial_port.h"
 #include "settings/geraete_zuordnung.h"
+#include "settings/vorlieben.h"
 #include "texte/fehler.h"
 #include "tuning/bedienfeld.h"
+#include "tuning/tabellen.h"
 
 PortBedienung::PortBedienung(Sendeleitung& leitung, Sitzung& sitzung, Bedienfeld& fenster,
-                             ImFenster imFenster)
-    : leitung_(leitung), sitzung_(sitzung), fenster_(fenster), imFenster_(std::move(imFenster)) {}
+                             ImFenster imFenster, bool sofort)
+    : leitung_(leitung),
+      sitzung_(sitzung),
+      fenster_(fenster),
+      imFenster_(std::move(imFenster)),
+      sofort_(sofort) {}
 
 // Waits for a report that is running; one queued for the window is not run
 // any more once the window's loop has ended.
-PortBedienung::~PortBedienung() { leitung_.beiAenderung(nullptr); }
+PortBedienung::~PortBedienung() {
+  sitzung_.beiWahl(nullptr);
+  leitung_.beiAenderung(nullptr);
+}
 
 void PortBedienung::starten() {
   const PortGrund grund = leitung_.zustand().grund;
   zeigen(grund != PortGrund::offen && grund != PortGrund::keinerGewaehlt);
   leitung_.beiAenderung([this] { imFenster_([this] { zeigen(true); }); });
+  sitzung_.beiWahl([this] { gewaehlt(); });
+}
+
+void PortBedienung::sofortSchalten(bool an) {
+  sofort_ = an;
+  if (sofort_ && sitzung_.wahlAusstehend()) uebernehmen();
+  Vorlieben v = vorliebenLesen();
+  v.portSofort = an;
+  if (const Meldung fehler = vorliebenSpeichern(v); !fehler.leer()) throw Fehler(fehler);
+}
+
+void PortBedienung::gewaehlt() {
+  if (sofort_) {
+    uebernehmen();
+  } else {
+    // Back to what is set up: the lamp as before, and nothing to say.
+    zeigen(sitzung_.wahlAusstehend());
+  }
+}
+
+void PortBedienung::uebernehmen() {
+  sitzung_.portOeffnen();
+  zeigen(true);
+  sitzung_.abstimmung().frequenzausgabe(sitzung_.abstimmung().zustand().Frequenz);
 }
 
 void PortBedienung::geraetZuordnen(int index, const std::string& pfad) {
@@ -50,7 +83,10 @@ void PortBedienung::geraetWaehlen(int index, const std::string& eingabe) {
 
 void PortBedienung::zeigen(bool melden) {
   const Sendeleitung::Zustand s = leitung_.zustand();
-  const Meldung text = portMeldung(s.portIndex, s.pfad, s.grund);
+  Meldung text = portMeldung(s.portIndex, s.pfad, s.grund);
+  if (sitzung_.wahlAusstehend()) {
+    text = mitPortWahl(text, sitzung_.portIndex(), baudrateFuerIndex(sitzung_.geschwindigkeitIndex()));
+  }
   fenster_.portZeigen(s.grund == PortGrund::offen, text);
   if (melden) std::fprintf(stderr, "vfo: %s\n", text.wortlaut().c_str());
 }

@@ -10,7 +10,10 @@ class Sitzung;
 
 // The port as the operator sees it: the window's display of its state and
 // one line on standard error whenever a chosen port is not open or comes
-// back, and a new device put behind a COM port while the program runs.
+// back, a new device put behind a COM port while the program runs, and the
+// port and speed the operator chooses: set up at the next start, which the
+// lamp and standard error then say, or at once where the operator asked for
+// that (Extras, kept in vfo.conf).
 class PortBedienung {
  public:
   // Runs a call later on the window's thread, as its event loop or message
@@ -18,15 +21,22 @@ class PortBedienung {
   // thread of its own.
   using ImFenster = std::function<void(std::function<void()>)>;
 
+  // sofort: a port or speed chosen is set up at once, as vfo.conf has it.
   PortBedienung(Sendeleitung& leitung, Sitzung& sitzung, Bedienfeld& fenster,
-                ImFenster imFenster);
+                ImFenster imFenster, bool sofort = false);
   ~PortBedienung();
   PortBedienung(const PortBedienung&) = delete;
   PortBedienung& operator=(const PortBedienung&) = delete;
 
   // After start-up: shows the port's state, saying it on standard error
-  // only when a chosen port is not open; from then on every change.
+  // only when a chosen port is not open; from then on every change, and
+  // every port or speed chosen.
   void starten();
+
+  bool sofort() const { return sofort_; }
+  // The operator's "at once": kept in vfo.conf (Fehler when it cannot be);
+  // switched on, a choice waiting for the next start is set up now.
+  void sofortSchalten(bool an);
 
   // Puts pfad behind COM<index + 1>. When that is the port in use, the
   // port moves to the new device at once, its state is shown and said, and
@@ -41,9 +51,14 @@ class PortBedienung {
 
  private:
   void zeigen(bool melden);
+  // A port or speed chosen: set up at once, or said to wait for the next start.
+  void gewaehlt();
+  // The chosen port and speed set up, shown, and the dial's message sent there.
+  void uebernehmen();
 
   Sendeleitung& leitung_;
   Sitzung& sitzung_;
   Bedienfeld& fenster_;
   ImFenster imFenster_;
+  bool sofort_;
 };

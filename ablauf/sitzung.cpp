@@ -11,13 +11,21 @@
 #include "tuning/vorgaben.h"
 
 void Sitzung::portWaehlen(int index) {
-  if (portWahl_.setzen(index)) fenster_.auswahlZeigen(Gruppe::port, portWahl_.index());
+  if (!portWahl_.setzen(index)) return;
+  fenster_.auswahlZeigen(Gruppe::port, portWahl_.index());
+  if (beiWahl_) beiWahl_();
 }
 
 void Sitzung::geschwindigkeitWaehlen(int index) {
-  if (geschwindigkeitWahl_.setzen(index)) {
-    fenster_.auswahlZeigen(Gruppe::geschwindigkeit, geschwindigkeitWahl_.index());
-  }
+  if (!geschwindigkeitWahl_.setzen(index)) return;
+  fenster_.auswahlZeigen(Gruppe::geschwindigkeit, geschwindigkeitWahl_.index());
+  if (beiWahl_) beiWahl_();
+}
+
+bool Sitzung::wahlAusstehend() const {
+  if (baudrate_ == 0) return false;  // nothing set up yet: start-up's own choices
+  return portWahl_.index() != eingerichtet_ ||
+         baudrateFuerIndex(geschwindigkeitWahl_.index()) != baudrate_;
 }
 
 void Sitzung::vorgabenAnwenden() {
@@ -79,8 +87,9 @@ void Sitzung::starten(const std::string& cfgName) {
 }
 
 void Sitzung::portOeffnen() {
+  eingerichtet_ = portWahl_.index();
   baudrate_ = baudrateFuerIndex(geschwindigkeitWahl_.index());
-  port_.einrichten(portWahl_.index(), baudrate_);
+  port_.einrichten(eingerichtet_, baudrate_);
   fenster_.titelSetzen(fenstertitel(portWahl_.index(), baudrate_));
 }
 

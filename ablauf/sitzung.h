@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ablauf/portanschluss.h"
 #include "settings/cfg_tabelle.h"
@@ -31,9 +33,14 @@ class Sitzung {
   std::int32_t baudrate() const { return baudrate_; }
 
   // The port and speed selections: kept for saving and the next start; the
-  // port itself is set up only by start-up.
+  // port itself is set up by start-up and portOeffnen. A change is told to
+  // beiWahl's call.
   void portWaehlen(int index);
   void geschwindigkeitWaehlen(int index);
+  void beiWahl(std::function<void()> rueckruf) { beiWahl_ = std::move(rueckruf); }
+  // Whether the selections differ from the port and speed set up (never
+  // before portOeffnen first ran).
+  bool wahlAusstehend() const;
 
   // Start-up: the state from the settings file or the built-in defaults, the
   // selections with the commands they run, the texts, the port and the
@@ -59,5 +66,7 @@ class Sitzung {
   TextDatei cfgDatei_;
   Auswahl portWahl_{static_cast<int>(kPorts.size()), 0};
   Auswahl geschwindigkeitWahl_{static_cast<int>(kGeschwindigkeiten.size()), 0};
+  int eingerichtet_ = -1;       // port index last set up
   std::int32_t baudrate_ = 0;  // line speed last set up, bit/s
+  std::function<void()> beiWahl_;
 };

@@ -61,9 +61,7 @@ int main(int argc, char* argv[]) {
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
   // The stored devices first; --com overrides them for this run.
-  if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
-    std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
-  }
+  for (const Meldung& zeile : zuordnungAnwenden()) std::fputs((zeile.wortlaut() + '\n').c_str(), stderr);
   if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
     std::fputs(abgelehnt->text.c_str(), stderr);
     return abgelehnt->code;
@@ -74,7 +72,8 @@ int main(int argc, char* argv[]) {
 
   // An error ends start-up where it is raised; the window is shown all the same.
   Form1.befehl([&Form1] { Form1.FormCreate(); });
-  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1, imFenster(Form1));
+  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1, imFenster(Form1),
+                              vorlieben.portSofort);
   portBedienungEinrichten(Form1, portBedienung);
 
   // The control port starts after the first tuning message. Without it the

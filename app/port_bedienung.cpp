@@ -2,20 +2,18 @@
 #include "app/port_bedienung.h"
 
 #include <QMetaObject>
-#include <QStringList>
-#include "serial/geraete_liste.h"
-#include "serial/serial_port.h"
+
+#include "fenster/geraete_wahl.h"
 #include "fenster/qt/geraete_wahl.h"
 #include "fenster/qt/tform1.h"
+#include "serial/geraete_liste.h"
 
 namespace {
 
 void wahl(TForm1& form, PortBedienung& bedienung) {
-  QStringList pfade;
-  for (int i = 0; i < kAnzahlPorts; ++i) pfade << QString::fromStdString(geraetePfad(i));
-  GeraeteWahl dialog(geraeteErkennen(), pfade, form.sitzung().portIndex(), &form);
-  if (dialog.exec() != QDialog::Accepted) return;
-  bedienung.geraetWaehlen(dialog.portIndex(), dialog.pfad().toStdString());
+  GeraeteWahlModell modell = geraeteWahlFuer(bedienung, form.sitzung().portIndex(), geraeteErkennen);
+  GeraeteWahl dialog(modell, &form);
+  dialog.exec();
 }
 
 }  // namespace
@@ -29,4 +27,7 @@ PortBedienung::ImFenster imFenster(TForm1& form) {
 void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung) {
   bedienung.starten();
   form.geraeteWahlAnbieten([&form, &bedienung] { wahl(form, bedienung); });
+  form.PortSofort1->setChecked(bedienung.sofort());
+  form.anbieten(form.PortSofort1,
+                [&form, &bedienung] { bedienung.sofortSchalten(form.PortSofort1->isChecked()); });
 }

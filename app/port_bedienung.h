@@ -8,6 +8,8 @@ class TForm1;
 // Runs a call on the window's thread through its event loop.
 PortBedienung::ImFenster imFenster(TForm1& form);
 
-// The port as the Qt window offers it: shown from start-up on, and the
-// device chooser in the Port group's context menu. Called after start-up.
+// The port as the Qt window offers it: shown from start-up on, the device
+// chooser in the Port group's context menu, and "Port und Baudrate sofort
+// übernehmen" in Extras, checked as the bedienung has it. Called after
+// start-up.
 void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung);

@@ -61,10 +61,15 @@ constexpr Menueeintrag kSchrittweite[] = {
     {"N1Hz1", kKein, Taste::F12, Befehl::schrittweite, 5},
 };
 static_assert(std::size(kSchrittweite) == kSchritte.size());
+constexpr Menueeintrag kGeraetZuordnen{"GeraetZuordnen1", VFO_TEXT("TForm1", "Gerät zuordnen ..."),
+                                       Taste::keine, Befehl::geraetZuordnen};
 constexpr Menueeintrag kExtras[] = {
     {"Steuerport1", VFO_TEXT("TForm1", "Steuerport (rigctld) ..."), Taste::keine, Befehl::steuerport},
-    {"GeraetZuordnen1", VFO_TEXT("TForm1", "Gerät zuordnen ..."), Taste::keine, Befehl::geraetZuordnen},
+    kGeraetZuordnen,
+    {"PortSofort1", VFO_TEXT("TForm1", "Port und Baudrate sofort übernehmen"), Taste::keine, Befehl::portSofort,
+     0, false, false, true},
     {"Kalibrieren1", VFO_TEXT("TForm1", "Referenztakt kalibrieren ..."), Taste::keine, Befehl::kalibrieren},
+    {"Generator1", VFO_TEXT("TForm1", "Generator ..."), Taste::keine, Befehl::generator},
     {"Deutsch1", VFO_TEXT("TForm1", "Sprache: Deutsch"), Taste::keine, Befehl::deutsch, 0, true, true},
     {"Englisch1", VFO_TEXT("TForm1", "Sprache: English"), Taste::keine, Befehl::englisch, 0, false, true},
     {"Ueber1", VFO_TEXT("TForm1", "Über vfo ..."), Taste::keine, Befehl::ueber, 0, true},
@@ -77,6 +82,8 @@ constexpr Menueeintrag kSpeicher[] = {
     {"Bandplan1", VFO_TEXT("TForm1", "Bandplan anzeigen"), Taste::keine, Befehl::bandplanZeile, 0, true, false,
      true},
 };
+
+constexpr Menueeintrag kPortKontext[] = {kGeraetZuordnen};
 
 constexpr Menue kMenues[] = {
     {"Datei1", VFO_TEXT("TForm1", "&Datei"), Befehl::keiner, kDatei},
@@ -103,6 +110,8 @@ std::span<const char* const> eintraege(Gruppe gruppe) {
 }
 
 std::span<const Menue> menues() { return kMenues; }
+
+std::span<const Menueeintrag> portKontextmenue() { return kPortKontext; }
 
 std::string eintragText(const Menueeintrag& e) {
   if (e.befehl == Befehl::schrittweite) {

@@ -34,7 +34,9 @@ enum class Befehl {
   // The Extras menu: the window opens the dialog or switches the language.
   steuerport,
   geraetZuordnen,
+  portSofort,
   kalibrieren,
+  generator,
   deutsch,
   englisch,
   ueber,
@@ -89,7 +91,7 @@ struct Menueeintrag {
   int index = 0;          // for schrittweite: the step
   bool trennlinieDavor = false;
   bool waehlbar = false;  // one of the language entries, shown checked or not
-  bool schalter = false;  // checked or not on its own (the band-plan line)
+  bool schalter = false;  // checked or not on its own (the band-plan line, ...)
 };
 
 struct Menue {
@@ -105,6 +107,10 @@ inline constexpr Text kEingabeAbbrechen = VFO_TEXT("InputBox", "Abbrechen");
 
 // The menu bar's titles, left to right.
 std::span<const Menue> menues();
+
+// The Port group's context menu: entries of the menus above, offered there
+// too and enabled as they are in their menu.
+std::span<const Menueeintrag> portKontextmenue();
 
 // The text of a menu entry in the chosen language.
 std::string eintragText(const Menueeintrag& e);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "funk/funkmodell.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -15,7 +16,7 @@ std::int32_t Funkmodell::frequenz(Vfo vfo) const {
 }
 
 bool Funkmodell::frequenzSetzen(Vfo vfo, std::int64_t hz) {
-  if (!bereich().enthaelt(hz)) return false;
+  if (hz < 0 || hz > INT32_MAX || !geraet_.nimmt(static_cast<std::int32_t>(hz))) return false;
   const auto vorher = sendefrequenz();
   const bool dial = vfo == empfang_;
   if (dial) {
@@ -32,7 +33,7 @@ bool Funkmodell::empfangsVfoSetzen(Vfo vfo) {
   if (vfo == empfang_ && !split_) return true;
   const std::int32_t ziel = frequenz(vfo);
   const std::int32_t skala = geraet_.frequenz();
-  if (!bereich().enthaelt(ziel)) return false;
+  if (!geraet_.nimmt(ziel)) return false;
   const auto vorher = sendefrequenz();
   gespeichert_[platz(empfang_)] = skala;
   gespeichert_[platz(vfo)].reset();
@@ -50,7 +51,7 @@ bool Funkmodell::empfangsVfoSetzen(Vfo vfo) {
 
 bool Funkmodell::splitSetzen(bool an, Vfo vfo) {
   const Vfo sende = an ? vfo : empfang_;
-  if (sendet_ && sende != empfang_ && !bereich().enthaelt(frequenz(sende))) return false;
+  if (sendet_ && sende != empfang_ && !geraet_.nimmt(frequenz(sende))) return false;
   const auto vorher = sendefrequenz();
   split_ = an;
   sende_ = sende;
@@ -60,7 +61,7 @@ bool Funkmodell::splitSetzen(bool an, Vfo vfo) {
 }
 
 bool Funkmodell::sendenSetzen(bool an) {
-  if (an && split_ && sende_ != empfang_ && !bereich().enthaelt(frequenz(sende_))) return false;
+  if (an && split_ && sende_ != empfang_ && !geraet_.nimmt(frequenz(sende_))) return false;
   const auto vorher = sendefrequenz();
   sendet_ = an;
   generatorNachfuehren(vorher);
@@ -85,8 +86,8 @@ void Funkmodell::generatorNachfuehren(std::optional<std::int32_t> vorher) {
   const auto jetzt = sendefrequenz();
   if (jetzt == vorher) return;
   if (jetzt) {
-    geraet_.generatorSetzen(*jetzt);
+    geraet_.sendefrequenzSetzen(*jetzt);
   } else if (bereich().enthaelt(geraet_.frequenz())) {
-    geraet_.generatorSetzen(geraet_.frequenz());
+    geraet_.skalaAusgeben();
   }
 }

@@ -27,7 +27,8 @@ class Funkmodell {
   Funkmodell(const Funkmodell&) = delete;
   Funkmodell& operator=(const Funkmodell&) = delete;
 
-  // What a VFO frequency may be as things stand.
+  // The dial's range on the band item as things stand (a frequency of
+  // another band is checked with that band's IF).
   Frequenzbereich bereich() const { return geraet_.bereich(); }
 
   // The receiving VFO's frequency is the dial; the other keeps its own
@@ -35,8 +36,8 @@ class Funkmodell {
   std::int32_t frequenz(Vfo vfo) const;
   // The receiving VFO moves the dial as a frequency from the control port
   // does; the other VFO is kept, and while it transmits it goes to the
-  // generator. False for a frequency outside bereich(): nothing changes,
-  // nothing is sent.
+  // generator (with the IF of the band that holds it). False for a frequency
+  // the program refuses (Funkgeraet::nimmt): nothing changes, nothing is sent.
   bool frequenzSetzen(Vfo vfo, std::int64_t hz);
 
   Vfo empfangsVfo() const { return empfang_; }

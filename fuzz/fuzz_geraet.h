@@ -17,10 +17,11 @@ class Geraet : public Funkgeraet {
     hz = neu;
     ++gesetzt;
   }
-  void generatorSetzen(std::int32_t neu) override {
-    pruefen(bereich().enthaelt(neu), "the generator is put only on frequencies within the range");
+  void sendefrequenzSetzen(std::int32_t neu) override {
+    pruefen(nimmt(neu), "the generator is put only on frequencies it takes");
     ++generator;
   }
+  void skalaAusgeben() override { ++generator; }
   std::int32_t hz = 14000000;
   int gesetzt = 0;
   int generator = 0;

@@ -61,6 +61,81 @@
     </message>
 </context>
 <context>
+    <name>GeneratorEinstellung</name>
+    <message>
+        <source>Anderer Takt</source>
+        <translation>Another clock</translation>
+    </message>
+    <message>
+        <source>&amp;Referenztakt (Hz):</source>
+        <translation>&amp;Reference clock (Hz):</translation>
+    </message>
+    <message>
+        <source>&amp;Höchste VFO-Frequenz (Hz):</source>
+        <translation>&amp;Highest VFO frequency (Hz):</translation>
+    </message>
+    <message>
+        <source>&amp;Zwischenfrequenz (Hz):</source>
+        <translation>&amp;Intermediate frequency (Hz):</translation>
+    </message>
+    <message>
+        <source>Referenztakt</source>
+        <translation>Reference clock</translation>
+    </message>
+    <message>
+        <source>Höchste VFO-Frequenz</source>
+        <translation>Highest VFO frequency</translation>
+    </message>
+    <message>
+        <source>Zwischenfrequenz</source>
+        <translation>Intermediate frequency</translation>
+    </message>
+    <message>
+        <source>Voreinstellung %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine ganze Zahl von -2147483648 bis 2147483647 (oder hexadezimal mit $ oder 0x).</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from -2147483648 to 2147483647 (or hexadecimal with $ or 0x).</translation>
+    </message>
+    <message>
+        <source>Generator</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Baustein:</source>
+        <translation>&amp;Chip:</translation>
+    </message>
+    <message>
+        <source>Bänder</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Voreinstellung (Hz)</source>
+        <translation>Preset (Hz)</translation>
+    </message>
+    <message>
+        <source>ZF addieren</source>
+        <translation>Add IF</translation>
+    </message>
+    <message>
+        <source>OK sendet die Frequenz gleich mit den neuen Werten; Quitt speichert sie in vfo.cfg.</source>
+        <translation>OK sends the frequency with the new values at once; Quit saves them in vfo.cfg.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>GeraeteListe</name>
     <message>
         <source>Seriennr. %1</source>
@@ -96,6 +171,10 @@
     <message>
         <source>Gefundene Schnittstellen:</source>
         <translation>Ports found:</translation>
+    </message>
+    <message>
+        <source>&amp;Aktualisieren</source>
+        <translation>&amp;Refresh</translation>
     </message>
 </context>
 <context>
@@ -146,6 +225,14 @@
     <message>
         <source>COM%1 (%2) ist offen</source>
         <translation>COM%1 (%2) is open</translation>
+    </message>
+    <message>
+        <source>COM %1 / %2 ab dem nächsten Start</source>
+        <translation>COM %1 / %2 from the next start</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>COM%1 (%2) ist nicht offen: %3</source>
@@ -242,6 +329,10 @@
     <message>
         <source>Zeile %1: %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>keine Schnittstelle von Windows (COM1 bis COM256)</source>
+        <translation>no port of Windows (COM1 to COM256)</translation>
     </message>
 </context>
 <context>
@@ -394,6 +485,18 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>%1 memories taken, %2 lines skipped</translation>
     </message>
     <message>
+        <source>%1. %2: %3 weitere Speicher nicht übernommen.</source>
+        <translation>%1. %2: %3 more memories not taken.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere übersprungene Zeilen</source>
+        <translation>… and %1 more lines skipped</translation>
+    </message>
+    <message>
+        <source>Die Speicherdatei hat ihre Grenze von 1 MiB erreicht</source>
+        <translation>The memory file has reached its limit of 1 MiB</translation>
+    </message>
+    <message>
         <source>kein gültiges UTF-8</source>
         <translation>not valid UTF-8</translation>
     </message>
@@ -478,8 +581,36 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>Import</translation>
     </message>
     <message>
-        <source>Listen (*.csv *.txt);;Alle Dateien (*)</source>
-        <translation>Lists (*.csv *.txt);;All files (*)</translation>
+        <source>Listen</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Diesen Speicher löschen?
+
+%1</source>
+        <translation>Delete this memory?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Delete memory</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -691,12 +822,20 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>Import ...</translation>
     </message>
     <message>
+        <source>Port und Baudrate sofort übernehmen</source>
+        <translation>Apply port and speed at once</translation>
+    </message>
+    <message>
         <source>Bandplan anzeigen</source>
         <translation>Show band plan</translation>
     </message>
     <message>
         <source>S&amp;peicher</source>
         <translation>&amp;Memories</translation>
+    </message>
+    <message>
+        <source>Generator ...</source>
+        <translation>Generator ...</translation>
     </message>
 </context>
 <context>
@@ -833,6 +972,10 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>Kein Gerät angegeben</source>
         <translation>No device given</translation>
+    </message>
+    <message>
+        <source>vfo: %1: %2=„%3“ ist keine Schnittstelle; COM%4 bleibt geschlossen</source>
+        <translation>vfo: %1: %2=“%3” is no port; COM%4 stays closed</translation>
     </message>
 </context>
 <context>

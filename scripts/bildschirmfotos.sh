@@ -69,7 +69,7 @@ rm -rf "$XDG_CONFIG_HOME/vfo"
 export WINEPREFIX="$arbeit/praefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 MENUE=alt+x foto "QWIRP" docs/fenster-windows.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
-MENUE="alt+x Down Down Return 1 9 1 0 0 5 7 3" foto "QWIRP" docs/fenster-windows-kalibrierung.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
+MENUE="alt+x Down Down Down Return 1 9 1 0 0 5 7 3" foto "QWIRP" docs/fenster-windows-kalibrierung.png /usr/lib/wine/wine64 "$PWD/build-windows/vfo.exe"
 # English as the menu leaves it for the next start.
 conf="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/vfo"
 mkdir -p "$conf"

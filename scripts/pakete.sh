@@ -12,7 +12,7 @@ pakete=("$@")
   xvfb xauth libx11-dev libxtst-dev
   libhamlib-utils python3-hamlib
   util-linux strace
-  g++-mingw-w64-x86-64-posix wine64 nsis
+  g++-mingw-w64-x86-64-posix wine64 nsis locales
   desktop-file-utils dpkg-dev file
   clang libclang-rt-14-dev
   help2man lintian man-db appstream appstream-compose librsvg2-bin

@@ -8,6 +8,7 @@ quelle="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$quelle"
 scripts/pakete.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+# The program alone: the whole build adds the tests' Windows and fuzz builds.
+cmake --build build -j"$(nproc)" --target vfo
 cd "$aufruf"
 exec "$quelle/build/app/vfo"

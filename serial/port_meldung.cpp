@@ -21,6 +21,8 @@ Text warum(PortGrund grund) {
 #endif
     case PortGrund::belegt: return VFO_TEXT("Kern", "von einem anderen Programm belegt");
     case PortGrund::keinTerminal: return VFO_TEXT("Kern", "keine serielle Schnittstelle");
+    case PortGrund::keinPortname:
+      return VFO_TEXT("Kern", "keine Schnittstelle von Windows (COM1 bis COM256)");
     case PortGrund::antwortetNicht:
       return VFO_TEXT("Kern",
                       "antwortet nicht mehr; wird wieder geöffnet, sobald das Gerät zurück ist");
@@ -38,4 +40,10 @@ Meldung portMeldung(int portIndex, const std::string& pfad, PortGrund grund) {
   }
   return {VFO_TEXT("Kern", "COM%1 (%2) ist nicht offen: %3"),
           {nummer, Meldung::woertlich(pfad), warum(grund)}};
+}
+
+Meldung mitPortWahl(const Meldung& portZeile, int portIndex, std::int32_t baudrate) {
+  const Meldung wahl(VFO_TEXT("Kern", "COM %1 / %2 ab dem nächsten Start"),
+                     {Meldung::zahl(portZiffer(portIndex)), Meldung::zahl(baudrate)});
+  return {VFO_TEXT("Kern", "%1; %2"), {portZeile, wahl}};
 }

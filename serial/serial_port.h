@@ -24,6 +24,7 @@ enum class PortGrund {
   belegt,             // another program holds it
   keinTerminal,       // a file, FIFO or /dev/null: not a serial device
   antwortetNicht,     // it was open and stopped answering
+  keinPortname,       // what ports.ini puts there names no port (Windows)
   anderer,            // any other failure of the open
 };
 
@@ -52,6 +53,12 @@ void portSchreiben(PortHandleTyp handle, const std::uint8_t* daten,
 // or a name that is no device.
 std::string geraetePfad(int index);
 bool geraetZuordnen(int index, const std::string& pfad);
+// Puts an entry of ports.ini behind COM<index + 1> as it is written, also
+// one that names no device (geraetZuordnen refused it): on Windows such a
+// port then stays shut with PortGrund::keinPortname instead of falling back
+// to Windows' own port, and it is not awaited. On Linux every entry is a
+// path, and this is geraetZuordnen.
+void eintragZuordnen(int index, const std::string& eintrag);
 // Whether the user put the device there (geraetZuordnen): such a device
 // missing when the port is set up is awaited, since the user means it to
 // come.
@@ -63,6 +70,8 @@ bool geraetZugeordnet(int index);
 // in any case, written "COM7".
 std::optional<std::string> geraetName(const std::string& eingabe);
 
-// "VFO (QWIRP)    COM " + port digit (1..4, or 0 when no port is chosen)
-// + " /" + speed.
+// The digit that names a port index: 1..4, or 0 when no port is chosen.
+int portZiffer(int portIndex);
+
+// "VFO (QWIRP)    COM " + portZiffer + " /" + speed.
 std::string fenstertitel(int portIndex, std::int32_t baudrate);

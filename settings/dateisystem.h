@@ -10,7 +10,8 @@
 #include "settings/ea_fehler.h"
 
 // The operating system's file calls behind the settings file, one source per
-// platform. Failures come as the codes of EAFehler.
+// platform. Names are UTF-8 on Windows too. Failures come as the codes of
+// EAFehler.
 
 // Opens an existing regular file for reading. Returns nothing, or the error
 // when the file is missing, cannot be read or is no regular file (a folder, a
@@ -37,7 +38,8 @@ void ordnerAnlegen(const std::string& datei);
 
 #ifdef _WIN32
 // A name Windows gives in UTF-16 (a known folder, the open dialog's choice)
-// as the file calls above take it: narrow, in the system's code page, not
-// UTF-8. Empty when it cannot be written so.
+// as the file calls above take it: UTF-8, which they hand to Windows' wide
+// calls, so that a name outside the system's code page opens too. Empty
+// when it has no UTF-8 (a lone surrogate).
 std::string dateiname(const std::wstring& name);
 #endif

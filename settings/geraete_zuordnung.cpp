@@ -14,17 +14,22 @@ std::string schluessel(int index) { return "COM" + std::to_string(index + 1); }
 
 std::string zuordnungsDatei() { return konfigurationsDatei("ports.ini"); }
 
-Meldung zuordnungAnwenden() {
+std::vector<Meldung> zuordnungAnwenden() {
   const IniDatei datei(zuordnungsDatei());
   if (!datei.nichtGelesen().leer()) {
-    return {VFO_TEXT("Zuordnung", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Zuordnung"),
-            {Meldung::woertlich(datei.name()), datei.nichtGelesen()}};
+    return {{VFO_TEXT("Zuordnung", "vfo: %1 nicht gelesen (%2); ohne gespeicherte Zuordnung"),
+             {Meldung::woertlich(datei.name()), datei.nichtGelesen()}}};
   }
+  std::vector<Meldung> zeilen;
   for (int i = 0; i < kAnzahlPorts; ++i) {
     const auto pfad = datei.werte().wert(schluessel(i));
-    if (pfad && !pfad->empty()) geraetZuordnen(i, *pfad);
+    if (!pfad || pfad->empty() || geraetZuordnen(i, *pfad)) continue;
+    eintragZuordnen(i, *pfad);
+    zeilen.push_back({VFO_TEXT("Zuordnung", "vfo: %1: %2=„%3“ ist keine Schnittstelle; COM%4 bleibt geschlossen"),
+                      {Meldung::woertlich(datei.name()), Meldung::woertlich(schluessel(i)),
+                       Meldung::woertlich(*pfad), Meldung::zahl(i + 1)}});
   }
-  return {};
+  return zeilen;
 }
 
 Meldung zuordnungSpeichern(int index, const std::string& pfad) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "texte/meldung.h"
 
@@ -12,9 +13,11 @@
 std::string zuordnungsDatei();
 
 // Puts the stored devices behind their COM ports. A file that is missing or
-// cannot be read changes nothing; for one that is there but cannot be read
-// it returns the line for standard error, else an empty message.
-Meldung zuordnungAnwenden();
+// cannot be read changes nothing. An entry that names no device (edited by
+// hand: "COM0", "COM 7") is put there as written, so that its port stays
+// shut rather than sending to the system's own port (eintragZuordnen).
+// Returns the lines for standard error: the file not read, each such entry.
+std::vector<Meldung> zuordnungAnwenden();
 
 // Stores the device of COM<index + 1>, replacing the file safely and keeping
 // whatever else it holds. Returns why it could not be written (the file is

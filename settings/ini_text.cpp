@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "settings/textzeilen.h"
+
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -309,12 +311,6 @@ std::string wertSchreiben(std::string_view wert) {
   }
   if (anfuehren || (!r.empty() && (r.front() == ' ' || r.back() == ' '))) r = '"' + r + '"';
   return r;
-}
-
-// The file's own line break; "\n" for a new one, as QSettings writes it.
-std::string_view zeilenumbruch(std::string_view t) {
-  const std::size_t n = t.find('\n');
-  return n != kNichts && n > 0 && t[n - 1] == '\r' ? "\r\n" : "\n";
 }
 
 // Whether t ends with a line break that ends its line: after an odd number

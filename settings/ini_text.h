@@ -13,7 +13,9 @@
 // It is also read as a person writes it: a UTF-8 byte order mark, "#" and
 // ";" comment lines, blank lines, spaces around "=", lines without "="
 // (skipped). Changing a key rewrites its value only; every other line stays
-// as it is, byte for byte.
+// as it is, byte for byte. New lines end as the file's first line does, as
+// the system's text files do in a new file (CR LF on Windows, as QSettings
+// writes there).
 //
 //   IniText ini(inhalt);
 //   ini.wert("Steuerport/port");          // "4532", or nothing

@@ -4,17 +4,50 @@
 #include <cstdint>
 #include <utility>
 
-std::vector<std::string_view> textzeilen(std::string_view text) {
+#include "zeilenumbruch.h"
+
+std::vector<std::string_view> textzeilenMitEnde(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<std::string_view> zeilen;
   while (!text.empty()) {
     const std::size_t ende = text.find('\n');
-    std::string_view zeile = text.substr(0, ende);
-    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
-    if (zeile.ends_with('\r')) zeile.remove_suffix(1);
-    zeilen.push_back(zeile);
+    const std::size_t laenge = ende == std::string_view::npos ? text.size() : ende + 1;
+    zeilen.push_back(text.substr(0, laenge));
+    text.remove_prefix(laenge);
   }
   return zeilen;
+}
+
+std::vector<std::string_view> textzeilen(std::string_view text) {
+  std::vector<std::string_view> zeilen = textzeilenMitEnde(text);
+  for (std::string_view& zeile : zeilen) {
+    if (zeile.ends_with('\n')) zeile.remove_suffix(1);
+    if (zeile.ends_with('\r')) zeile.remove_suffix(1);
+  }
+  return zeilen;
+}
+
+std::string_view zeilenumbruch(std::string_view text) {
+  const std::size_t n = text.find('\n');
+  if (n == std::string_view::npos) return kZeilenumbruch;
+  return n > 0 && text[n - 1] == '\r' ? "\r\n" : "\n";
+}
+
+std::string sichtbar(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string s;
+  s.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      s += "\\x";
+      s += kHex[b / 16];
+      s += kHex[b % 16];
+    } else {
+      s += c;
+    }
+  }
+  return s;
 }
 
 std::string_view getrimmt(std::string_view s) {
@@ -59,5 +92,9 @@ bool gueltigesUtf8(std::string_view s) {
 }
 
 Meldung zeilenHinweis(std::size_t nummer, Meldung grund) {
-  return {VFO_TEXT("Kern", "Zeile %1: %2"), {Meldung::zahl(static_cast<std::int64_t>(nummer)), std::move(grund)}};
+  std::vector<Meldung> werte;  // moved in, not copied out of an initializer list
+  werte.reserve(2);
+  werte.push_back(Meldung::zahl(static_cast<std::int64_t>(nummer)));
+  werte.push_back(std::move(grund));
+  return {VFO_TEXT("Kern", "Zeile %1: %2"), std::move(werte)};
 }

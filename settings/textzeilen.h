@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,19 @@
 // the band plan, an imported list): ends at LF or CR LF, a UTF-8 byte order
 // mark at the start skipped. The views point into text.
 std::vector<std::string_view> textzeilen(std::string_view text);
+
+// The same lines, each with its line end ("\r\n", "\n", or nothing for a last
+// line without one).
+std::vector<std::string_view> textzeilenMitEnde(std::string_view text);
+
+// The line end of the text's first line; for a text without one, the
+// system's (kZeilenumbruch). Lines a program adds to a file then match it.
+std::string_view zeilenumbruch(std::string_view text);
+
+// text as a message quotes it: each control character as "\xNN", so that a
+// NUL or a line end in a line read from a file neither cuts the message nor
+// breaks it.
+std::string sichtbar(std::string_view text);
 
 // text without blanks and tabs at either end.
 std::string_view getrimmt(std::string_view text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/vorlieben.h"
 
+#include <utility>
+
 #include "settings/ea_fehler.h"
 #include "settings/ini_datei.h"
 #include "settings/konfigurationsdatei.h"
@@ -11,6 +13,7 @@ namespace {
 // is the one it wrote.
 constexpr const char* kSprache = "sprache";
 constexpr const char* kBandplan = "bandplan";
+constexpr const char* kPortSofort = "portsofort";
 constexpr const char* kAdresse = "Steuerport/adresse";
 constexpr const char* kAn = "Steuerport/an";
 constexpr const char* kPort = "Steuerport/port";
@@ -43,6 +46,7 @@ Vorlieben vorliebenLesen() {
   v.port = d.wert(kPort).value_or(v.port);
   v.sprache = d.wert(kSprache).value_or("");
   if (const auto an = d.wert(kBandplan)) v.bandplan = wahr(*an);
+  if (const auto an = d.wert(kPortSofort)) v.portSofort = wahr(*an);
   return v;
 }
 
@@ -55,10 +59,12 @@ Meldung vorliebenSpeichern(const Vorlieben& v) {
     d.setzen(kSprache, v.sprache);
   }
   // Off is the default and leaves the file as it was without the line.
-  if (v.bandplan) {
-    d.setzen(kBandplan, "true");
-  } else {
-    d.entfernen(kBandplan);
+  for (const auto& [schluessel, an] : {std::pair{kBandplan, v.bandplan}, std::pair{kPortSofort, v.portSofort}}) {
+    if (an) {
+      d.setzen(schluessel, "true");
+    } else {
+      d.entfernen(schluessel);
+    }
   }
   d.setzen(kAdresse, v.adresse);
   d.setzen(kAn, v.steuerport ? "true" : "false");

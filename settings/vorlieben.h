@@ -15,6 +15,7 @@ struct Vorlieben {
   std::string port = "4532";  // as stored; checked when used
   std::string sprache;        // "de", "en"; empty: German
   bool bandplan = false;      // the band-plan line is shown
+  bool portSofort = false;    // a port or speed chosen is set up at once
   // The line for standard error when the file was there but not read; the
   // defaults then hold.
   Meldung nichtGelesen;

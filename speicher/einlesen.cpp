@@ -107,7 +107,7 @@ class Leser {
     const auto hz = frequenzLesen(frequenz, einheit);
     if (!hz) {
       ueberspringen(nummer, {VFO_TEXT("Speicher", "„%1“ ist keine Frequenz von 1 bis 2147483647 Hz"),
-                             {Meldung::woertlich(std::string(getrimmt(frequenz)))}});
+                             {Meldung::woertlich(sichtbar(getrimmt(frequenz)))}});
       return;
     }
     Speicherplatz p{*hz, std::string(getrimmt(name)), bandFuer(*hz), std::string(getrimmt(notiz))};

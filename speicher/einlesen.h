@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 struct Einlesung {
   std::vector<Speicherplatz> plaetze;     // band: the item whose band holds it
   std::vector<Meldung> uebersprungen;     // "Zeile 4: ..."
+  std::size_t ueberGrenze = 0;            // read but left out: the memory file is full
 };
 
 // Reads a list of frequencies and names another program exported:

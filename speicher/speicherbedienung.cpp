@@ -12,9 +12,27 @@ Speicherliste& Speicherbedienung::liste() {
   return *liste_;
 }
 
+namespace {
+
+const Text kVoll = VFO_TEXT("Speicher", "Die Speicherdatei hat ihre Grenze von 1 MiB erreicht");
+
+}  // namespace
+
+std::vector<Meldung> Speicherbedienung::laden() {
+  std::vector<Meldung> hinweise = liste().laden();
+  if (hinweise.size() > kHinweiseGezeigt) {
+    const auto weitere = static_cast<std::int64_t>(hinweise.size() - kHinweiseGezeigt);
+    hinweise.resize(kHinweiseGezeigt);
+    hinweise.push_back({VFO_TEXT("Speicher", "… und %1 weitere übersprungene Zeilen"), {Meldung::zahl(weitere)}});
+  }
+  return hinweise;
+}
+
 void Speicherbedienung::speichernUnter(const std::string& name) {
   liste().laden();
-  liste().hinzufuegen({{abstimmung_.zustand().Frequenz, name, abstimmung_.bandIndex(), {}}});
+  if (liste().hinzufuegen({{abstimmung_.zustand().Frequenz, name, abstimmung_.bandIndex(), {}}}) == 0) {
+    throw Fehler(kVoll);
+  }
 }
 
 void Speicherbedienung::abrufen(std::size_t index) {
@@ -35,7 +53,9 @@ Einlesung Speicherbedienung::importieren(const std::string& pfad) {
   }
   Einlesung e = einlesen(datei.inhalt());
   liste().laden();
-  liste().hinzufuegen(e.plaetze);
+  const std::size_t uebernommen = liste().hinzufuegen(e.plaetze);
+  e.ueberGrenze = e.plaetze.size() - uebernommen;
+  e.plaetze.resize(uebernommen);
   return e;
 }
 
@@ -49,8 +69,15 @@ std::string listenText(const Speicherplatz& p) {
   return text;
 }
 
+Meldung loeschFrage(const Speicherplatz& p) {
+  return {VFO_TEXT("Speicher", "Diesen Speicher löschen?\n\n%1"), {Meldung::woertlich(listenText(p))}};
+}
+
 Meldung einlesungText(const Einlesung& e) {
-  return {VFO_TEXT("Speicher", "%1 Speicher übernommen, %2 Zeilen übersprungen"),
-          {Meldung::zahl(static_cast<std::int64_t>(e.plaetze.size())),
-           Meldung::zahl(static_cast<std::int64_t>(e.uebersprungen.size()))}};
+  Meldung text{VFO_TEXT("Speicher", "%1 Speicher übernommen, %2 Zeilen übersprungen"),
+               {Meldung::zahl(static_cast<std::int64_t>(e.plaetze.size())),
+                Meldung::zahl(static_cast<std::int64_t>(e.uebersprungen.size()))}};
+  if (e.ueberGrenze == 0) return text;
+  return {VFO_TEXT("Speicher", "%1. %2: %3 weitere Speicher nicht übernommen."),
+          {std::move(text), kVoll, Meldung::zahl(static_cast<std::int64_t>(e.ueberGrenze))}};
 }

@@ -26,11 +26,15 @@ class Speicherbedienung {
 
   Speicherliste& liste();
 
-  // Reads the file again; what the operator should know of it.
-  std::vector<Meldung> laden() { return liste().laden(); }
+  // Reads the file again; what the operator should know of it, as the list
+  // shows it: the first kHinweiseGezeigt lines skipped, then how many more,
+  // so that a file of many bad lines shows as fast as a good one.
+  std::vector<Meldung> laden();
+  static constexpr std::size_t kHinweiseGezeigt = 3;
 
   // Stores the dial and the selected band under name (the file read again
-  // first, so that nothing written meanwhile is lost).
+  // first, so that nothing written meanwhile is lost). Raises Fehler when
+  // the file is full.
   void speichernUnter(const std::string& name);
 
   // The memory's band and dial, and its message out as for a typed
@@ -41,8 +45,12 @@ class Speicherbedienung {
   // writes nothing.
   void umbenennen(std::size_t index, const std::string& name);
 
-  // Adds what the file at pfad lists (einlesen) to the memories. Raises
-  // Fehler when the file cannot be read whole (nothing is added then).
+  // Deletes memory index, once the operator has said yes to loeschFrage.
+  void loeschen(std::size_t index) { liste().loeschen(index); }
+
+  // Adds what the file at pfad lists (einlesen) to the memories, up to the
+  // memory file's bound (the rest counted in ueberGrenze). Raises Fehler
+  // when the file cannot be read whole (nothing is added then).
   Einlesung importieren(const std::string& pfad);
 
  private:
@@ -54,5 +62,14 @@ class Speicherbedienung {
 // A memory as the list shows it: "14.074.000 Hz   20 m   FT8 (note)".
 std::string listenText(const Speicherplatz& p);
 
-// The import's summary: "12 Speicher übernommen, 2 Zeilen übersprungen".
+// Deleting asks first, in either window: a box with this title, the
+// question loeschFrage and the two answers, "Nein" the default.
+inline constexpr Text kLoeschenTitel = VFO_TEXT("Speicher", "Speicher löschen");
+inline constexpr Text kLoeschenJa = VFO_TEXT("Speicher", "&Ja");
+inline constexpr Text kLoeschenNein = VFO_TEXT("Speicher", "&Nein");
+// "Diesen Speicher löschen?" with the memory as the list shows it.
+Meldung loeschFrage(const Speicherplatz& p);
+
+// The import's summary: "12 Speicher übernommen, 2 Zeilen übersprungen",
+// and how many it left out when the memory file was full.
 Meldung einlesungText(const Einlesung& e);

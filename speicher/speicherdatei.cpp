@@ -50,13 +50,13 @@ std::variant<Speicherplatz, Meldung> platzLesen(std::string_view zeile) {
   const auto frequenz = hertz(f[0]);
   if (!frequenz) {
     return Meldung(VFO_TEXT("Speicher", "„%1“ ist keine Frequenz von 1 bis 2147483647 Hz"),
-                   {Meldung::woertlich(std::string(f[0]))});
+                   {Meldung::woertlich(sichtbar(f[0]))});
   }
   p.frequenz = *frequenz;
   if (f[1] != "-" && !f[1].empty()) {
     const auto band = bandAusText(f[1]);
     if (!band) {
-      return Meldung(VFO_TEXT("Speicher", "unbekanntes Band „%1“"), {Meldung::woertlich(std::string(f[1]))});
+      return Meldung(VFO_TEXT("Speicher", "unbekanntes Band „%1“"), {Meldung::woertlich(sichtbar(f[1]))});
     }
     p.band = *band;
   }
@@ -98,11 +98,11 @@ std::optional<Meldung> textFehler(std::string_view text, bool notiz) {
 
 Speicherinhalt speicherLesen(std::string_view text) {
   Speicherinhalt inhalt;
-  std::size_t nummer = 0;
-  for (const std::string_view zeile : textzeilen(text)) {
-    ++nummer;
-    Speicherzeile z{std::nullopt, std::string(zeile)};
-    const std::string_view kern = getrimmt(zeile);
+  const auto zeilen = textzeilen(text);
+  const auto mitEnde = textzeilenMitEnde(text);
+  for (std::size_t nummer = 1; nummer <= zeilen.size(); ++nummer) {
+    Speicherzeile z{std::nullopt, std::string(mitEnde[nummer - 1])};
+    const std::string_view kern = getrimmt(zeilen[nummer - 1]);
     if (!kern.empty() && !kern.starts_with('#')) {
       auto ergebnis = platzLesen(kern);
       if (auto* p = std::get_if<Speicherplatz>(&ergebnis)) {
@@ -113,10 +113,11 @@ Speicherinhalt speicherLesen(std::string_view text) {
     }
     inhalt.zeilen.push_back(std::move(z));
   }
+  inhalt.umbruch = zeilenumbruch(text);
   return inhalt;
 }
 
-std::string speicherText(const std::vector<Speicherzeile>& zeilen) {
+std::string speicherText(const std::vector<Speicherzeile>& zeilen, std::string_view umbruch) {
   std::string text;
   for (const Speicherzeile& z : zeilen) {
     if (z.platz && z.text.empty()) {
@@ -126,7 +127,8 @@ std::string speicherText(const std::vector<Speicherzeile>& zeilen) {
     } else {
       text += z.text;
     }
-    text += '\n';
+    // A line made here, and a last line read without its end, get one.
+    if (!text.ends_with('\n')) text += umbruch;
   }
   return text;
 }

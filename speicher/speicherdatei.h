@@ -24,7 +24,8 @@ struct Speicherplatz {
 // never drops what the user wrote).
 struct Speicherzeile {
   std::optional<Speicherplatz> platz;
-  std::string text;  // the line as read; empty for a memory made here
+  // The line as read, with its line end; empty for a memory made here.
+  std::string text;
 };
 
 struct Speicherinhalt {
@@ -32,6 +33,8 @@ struct Speicherinhalt {
   // Each line that is no memory although it is no comment or blank line:
   // "Zeile 3: ...".
   std::vector<Meldung> hinweise;
+  // How the lines made here end: as the file's own (zeilenumbruch).
+  std::string umbruch;
 };
 
 // The memory file's format, one memory a line, fields separated by ";" and
@@ -41,8 +44,9 @@ struct Speicherinhalt {
 // CR LF; a UTF-8 byte order mark at the start is skipped.
 Speicherinhalt speicherLesen(std::string_view text);
 
-// The file's text: memories in the format above, every other line as read.
-std::string speicherText(const std::vector<Speicherzeile>& zeilen);
+// The file's text: every line read as it was, with its own line end, and the
+// memories and lines made here in the format above, ended with umbruch.
+std::string speicherText(const std::vector<Speicherzeile>& zeilen, std::string_view umbruch);
 
 // The comment a new file starts with, explaining the format.
 extern const char kSpeicherKopf[];

@@ -6,6 +6,7 @@
 
 #include "settings/dateisystem.h"
 #include "settings/konfigurationsdatei.h"
+#include "settings/textzeilen.h"
 #include "texte/fehler.h"
 
 namespace {
@@ -30,22 +31,29 @@ std::vector<Meldung> Speicherliste::laden() {
   datei_.lesen();
   zeilen_.clear();
   plaetze_.clear();
+  umbruch_ = zeilenumbruch({});
   if (!datei_.nichtGelesen().leer()) {
     return {Meldung(VFO_TEXT("Speicher", "%1 nicht gelesen (%2)"),
                     {Meldung::woertlich(datei_.name()), datei_.nichtGelesen()})};
   }
   Speicherinhalt inhalt = speicherLesen(datei_.inhalt());
   zeilen_ = std::move(inhalt.zeilen);
+  umbruch_ = std::move(inhalt.umbruch);
   plaetzeSammeln();
   std::vector<Meldung> hinweise;
+  hinweise.reserve(inhalt.hinweise.size());
   for (Meldung& h : inhalt.hinweise) {
-    hinweise.push_back({VFO_TEXT("Speicher", "%1: %2 übersprungen (bleibt in der Datei)"),
-                        {Meldung::woertlich(datei_.name()), std::move(h)}});
+    // Moved, not copied out of an initializer list: a file may hold 100,000 of them.
+    std::vector<Meldung> werte;
+    werte.reserve(2);
+    werte.push_back(Meldung::woertlich(datei_.name()));
+    werte.push_back(std::move(h));
+    hinweise.emplace_back(VFO_TEXT("Speicher", "%1: %2 übersprungen (bleibt in der Datei)"), std::move(werte));
   }
   return hinweise;
 }
 
-void Speicherliste::hinzufuegen(const std::vector<Speicherplatz>& neue) {
+std::size_t Speicherliste::hinzufuegen(const std::vector<Speicherplatz>& neue) {
   std::vector<Speicherzeile> zeilen = zeilen_;
   if (zeilen.empty() && datei_.inhalt().empty()) {
     // A new file starts with the comment that explains it.
@@ -55,11 +63,18 @@ void Speicherliste::hinzufuegen(const std::vector<Speicherplatz>& neue) {
       kopf.remove_prefix(ende + 1);
     }
   }
+  std::size_t groesse = speicherText(zeilen, umbruch_).size();
+  std::size_t anzahl = 0;
   for (const Speicherplatz& p : neue) {
     pruefen(p);
-    zeilen.push_back({p, {}});
+    Speicherzeile z{p, {}};
+    groesse += speicherText({z}, umbruch_).size();
+    if (groesse > SichereDatei::kGrenze) break;
+    zeilen.push_back(std::move(z));
+    ++anzahl;
   }
   uebernehmen(std::move(zeilen));
+  return anzahl;
 }
 
 void Speicherliste::umbenennen(std::size_t index, const std::string& name) {
@@ -88,7 +103,7 @@ std::size_t Speicherliste::zeileVon(std::size_t index) const {
 void Speicherliste::uebernehmen(std::vector<Speicherzeile> zeilen) {
   // A file that was not read is refused before anything is made for it.
   if (datei_.nichtGelesen().leer()) ordnerAnlegen(datei_.name());
-  datei_.speichern(speicherText(zeilen));
+  datei_.speichern(speicherText(zeilen, umbruch_));
   zeilen_ = std::move(zeilen);
   plaetzeSammeln();
 }

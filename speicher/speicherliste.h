@@ -30,9 +30,11 @@ class Speicherliste {
   // The memories in the order of the file.
   const std::vector<Speicherplatz>& plaetze() const noexcept { return plaetze_; }
 
-  // Adds memories at the end (names need not be unique). Raises Fehler for a
-  // name or note that cannot be stored, EAFehler when saving fails.
-  void hinzufuegen(const std::vector<Speicherplatz>& neue);
+  // Adds memories at the end (names need not be unique), as many as the file
+  // takes within its bound (SichereDatei::kGrenze), which it could not be
+  // read back beyond; returns how many. Raises Fehler for a name or note
+  // that cannot be stored, EAFehler when saving fails.
+  std::size_t hinzufuegen(const std::vector<Speicherplatz>& neue);
   void umbenennen(std::size_t index, const std::string& name);
   void loeschen(std::size_t index);
 
@@ -45,5 +47,6 @@ class Speicherliste {
 
   SichereDatei datei_;
   std::vector<Speicherzeile> zeilen_;
+  std::string umbruch_;  // how lines made here end: as the file's do
   std::vector<Speicherplatz> plaetze_;
 };

@@ -9,9 +9,9 @@
 #include "tuning/abstimmung.h"
 
 // The control port's view of a window: its dial and its tuning commands. A
-// remote frequency goes the frequency entry's way, inside the window's
-// command boundary (befehl), so that an error is shown as the operator's
-// would be.
+// remote frequency selects its band item and then goes the frequency
+// entry's way (Abstimmung::fernAbstimmen), inside the window's command
+// boundary (befehl), so that an error is shown as the operator's would be.
 class FensterGeraet final : public Funkgeraet {
  public:
   using Befehlsrahmen = std::function<void(const std::function<void()>&)>;
@@ -28,11 +28,15 @@ class FensterGeraet final : public Funkgeraet {
 
   std::int32_t frequenz() const override { return abstimmung_.zustand().Frequenz; }
   Frequenzbereich bereich() const override { return abstimmung_.abstimmbereich(); }
+  bool nimmt(std::int32_t hz) const override { return abstimmung_.fernAbstimmbar(hz); }
   void frequenzSetzen(std::int32_t hz) override {
-    befehl_([this, hz] { abstimmung_.skalaSetzen(hz); });
+    befehl_([this, hz] { abstimmung_.fernAbstimmen(hz); });
   }
-  void generatorSetzen(std::int32_t hz) override {
-    befehl_([this, hz] { abstimmung_.frequenzausgabe(hz); });
+  void sendefrequenzSetzen(std::int32_t hz) override {
+    befehl_([this, hz] { abstimmung_.sendefrequenzAusgeben(hz); });
+  }
+  void skalaAusgeben() override {
+    befehl_([this] { abstimmung_.frequenzausgabe(abstimmung_.zustand().Frequenz); });
   }
 
  private:

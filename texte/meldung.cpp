@@ -43,7 +43,15 @@ Meldung Meldung::woertlich(std::string text) {
   return m;
 }
 
+Meldung Meldung::zahl(std::int32_t wert, Zahlform form) {
+  Meldung m;
+  m.form_ = form;
+  m.zahl_ = wert;
+  return m;
+}
+
 std::string Meldung::in(Sprache sprache) const {
+  if (form_ != nullptr) return form_(zahl_, sprache);
   if (text_.deutsch == nullptr) return woertlich_;
   const std::string muster = uebersetzt(text_, sprache);
   std::string ergebnis;
@@ -64,7 +72,8 @@ bool operator==(const Meldung& a, const Meldung& b) {
   const bool gleicherText =
       beideWoertlich ||
       (a.text_.deutsch != nullptr && b.text_.deutsch != nullptr && a.text_ == b.text_);
-  return gleicherText && a.woertlich_ == b.woertlich_ && a.werte_ == b.werte_;
+  return gleicherText && a.woertlich_ == b.woertlich_ && a.form_ == b.form_ && a.zahl_ == b.zahl_ &&
+         a.werte_ == b.werte_;
 }
 
 std::string fehlerText(const std::exception& e) {

@@ -26,9 +26,13 @@ class Meldung {
   // A value shown as it is, in every language.
   static Meldung woertlich(std::string text);
   static Meldung zahl(std::int64_t wert) { return woertlich(std::to_string(wert)); }
+  // A number written by a language's rule (its thousands mark) when the
+  // text is worded.
+  using Zahlform = std::string (*)(std::int32_t, Sprache);
+  static Meldung zahl(std::int32_t wert, Zahlform form);
 
-  bool leer() const { return text_.deutsch == nullptr && woertlich_.empty(); }
-  // The text behind it; for a literal value, kontext and deutsch are null.
+  bool leer() const { return text_.deutsch == nullptr && woertlich_.empty() && form_ == nullptr; }
+  // The text behind it; for a value, kontext and deutsch are null.
   const Text& text() const { return text_; }
   const std::vector<Meldung>& werte() const { return werte_; }
 
@@ -42,5 +46,7 @@ class Meldung {
  private:
   Text text_{nullptr, nullptr};
   std::string woertlich_;
+  Zahlform form_ = nullptr;  // with zahl_: a number worded by language
+  std::int32_t zahl_ = 0;
   std::vector<Meldung> werte_;
 };

@@ -7,20 +7,21 @@
 
 namespace {
 
-char tausender(Sprache s) { return s == Sprache::deutsch ? '.' : ','; }
 char komma(Sprache s) { return s == Sprache::deutsch ? ',' : '.'; }
 
 // The digits of a whole number, grouped from the right.
 std::string gruppiert(std::string_view ziffern, Sprache sprache) {
   std::string text;
   for (std::size_t i = 0; i < ziffern.size(); ++i) {
-    if (i > 0 && (ziffern.size() - i) % 3 == 0) text += tausender(sprache);
+    if (i > 0 && (ziffern.size() - i) % 3 == 0) text += tausenderZeichen(sprache);
     text += ziffern[i];
   }
   return text;
 }
 
 }  // namespace
+
+char tausenderZeichen(Sprache sprache) { return sprache == Sprache::deutsch ? '.' : ','; }
 
 std::string zahlText(std::int64_t wert, Sprache sprache) {
   const std::uint64_t betrag =

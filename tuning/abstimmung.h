@@ -5,6 +5,7 @@
 
 #include "tuning/auswahl.h"
 #include "tuning/bedienfeld.h"
+#include "tuning/generatorwerte.h"
 #include "tuning/tabellen.h"
 #include "tuning/vfo_zustand.h"
 
@@ -60,17 +61,42 @@ class Abstimmung {
   // A memory: its band item selected without its preset (none for -1: the
   // band stays), then the dial as skalaSetzen sets it.
   void abrufen(std::int32_t skala, int band);
+  // A frequency from station software (the control port, and every other
+  // program that tunes us): it knows nothing of our band items, so the one
+  // whose amateur band holds the frequency is selected as a recall selects
+  // it, and the IF takes that band's sign; outside every band the item
+  // stays. Ask fernAbstimmbar first: past it, the band is selected all the
+  // same and the over-limit message shown, as for a typed frequency.
+  void fernAbstimmen(std::int32_t skala);
+  // Whether fernAbstimmen(skala) lies within the tuning range of the band it
+  // selects, and so neither shows a message nor raises an error.
+  bool fernAbstimmbar(std::int32_t skala) const;
+  // A split's transmit frequency from station software: the VFO text and the
+  // message for skala with the IF of the band that holds it, while the dial
+  // and the band item stay. Within fernAbstimmbar(skala) it neither shows a
+  // message nor raises an error.
+  void sendefrequenzAusgeben(std::int32_t skala);
   // The dial frequencies the generator can take as things stand: a VFO
   // frequency from 0 to Endfrequenz and a clock to form the word. Within it
   // skalaSetzen neither shows a message nor raises an error.
-  Frequenzbereich abstimmbereich() const;
+  Frequenzbereich abstimmbereich() const { return abstimmbereich(z_.ZfAddieren); }
   // A calibrated reference clock: the dial's message is sent again for it;
   // dial and VFO frequency stay as they are.
   void taktSetzen(std::int32_t takt);
+  // The generator's values set at once: the selected band takes its IF sign
+  // from the new mask, the IF button shows the IF, and the dial's message is
+  // sent again for them. A preset takes effect at the next band choice.
+  void generatorSetzen(const Generatorwerte& werte);
 
  private:
-  // frequenzausgabe, and with mitSkala the dial text as well.
-  void ausgeben(std::int32_t skala, bool mitSkala);
+  // frequenzausgabe with the IF's sign zfAddieren, and with mitSkala the dial
+  // text as well.
+  void ausgeben(std::int32_t skala, bool mitSkala, bool zfAddieren);
+  // ZfAddieren from the mask's bit for a band index within the table.
+  void zfVorzeichenUebernehmen(int band);
+  // ZfAddieren once band is selected as a recall selects it.
+  bool zfAddierenMit(int band) const;
+  Frequenzbereich abstimmbereich(bool zfAddieren) const;
 
   VfoZustand z_;
   Auswahl schritt_{static_cast<int>(kSchritte.size()), -1};

@@ -85,6 +85,10 @@ void Beschriftung::setText(Textform form, std::int32_t wert) {
   }
 }
 
+void Beschriftung::neuFormen() {
+  if (form_ != nullptr) setText(form_, wert_);
+}
+
 void Beschriftung::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) groesseAnpassenSpaeter();

@@ -26,6 +26,8 @@ class Beschriftung : public QLabel {
   // last one set.
   using Textform = std::string (*)(std::int32_t);
   void setText(Textform form, std::int32_t wert);
+  // The last number's text formed again, after a change of language.
+  void neuFormen();
   QString text() const;
   // The same as the core's UTF-8, without making it a QString.
   std::string kernText() const;

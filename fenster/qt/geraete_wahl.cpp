@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "fenster/geraete_wahl.h"
@@ -18,49 +20,60 @@ QString text(const Text& t) { return QString::fromStdString(uebersetzt(t)); }
 
 }  // namespace
 
-GeraeteWahl::GeraeteWahl(const std::vector<GeraetEintrag>& geraete, const QStringList& pfade,
-                         int portIndex, QWidget* parent)
-    : QDialog(parent), geraete_(geraete) {
+GeraeteWahl::GeraeteWahl(GeraeteWahlModell& modell, QWidget* parent) : QDialog(parent), modell_(modell) {
   setWindowTitle(text(kWahlTitel));
   Port = new QComboBox(this);
-  for (int i = 0; i < pfade.size(); ++i) Port->addItem(QStringLiteral("COM %1").arg(i + 1));
+  for (int i = 0; i < kAnzahlPorts; ++i) Port->addItem(QString::fromStdString(GeraeteWahlModell::portText(i)));
+  Port->setCurrentIndex(modell_.portIndex());
   Liste = new QListWidget(this);
-  for (const GeraetEintrag& g : geraete_) Liste->addItem(QString::fromStdString(eintragText(g)));
-  if (geraete_.empty()) {
-    Liste->addItem(text(kWahlKeine));
-    Liste->setEnabled(false);
-  }
+  Aktualisieren = new QPushButton(text(kWahlAktualisieren), this);
+  Aktualisieren->setAutoDefault(false);
   Pfad = new QLineEdit(this);
+  // The reason carries the name as the user typed it.
+  Grund = new QLabel(this);
+  Grund->setTextFormat(Qt::PlainText);
+  Grund->setWordWrap(true);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  knoepfe->button(QDialogButtonBox::Ok)->setText(text(kWahlOk));
+  Ok = knoepfe->button(QDialogButtonBox::Ok);
+  Ok->setText(text(kWahlOk));
   knoepfe->button(QDialogButtonBox::Cancel)->setText(text(kWahlAbbrechen));
 
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(new QLabel(text(kWahlGefunden), this), 1);
+  kopf->addWidget(Aktualisieren);
   auto* form = new QFormLayout;
   form->addRow(text(kWahlPort), Port);
   form->addRow(text(kWahlGeraet), Pfad);
   auto* spalte = new QVBoxLayout(this);
-  spalte->addWidget(new QLabel(text(kWahlGefunden), this));
+  spalte->addLayout(kopf);
   spalte->addWidget(Liste);
   spalte->addLayout(form);
+  spalte->addWidget(Grund);
   spalte->addWidget(knoepfe);
-  resize(520, 300);
+  resize(520, 320);
 
-  connect(Port, &QComboBox::currentIndexChanged, this,
-          [this, pfade](int i) { Pfad->setText(pfade.value(i)); });
+  connect(Port, &QComboBox::currentIndexChanged, this, [this](int i) {
+    modell_.portWaehlen(i);
+    zeigen();
+  });
   connect(Liste, &QListWidget::currentRowChanged, this, [this](int zeile) {
-    if (zeile >= 0 && static_cast<std::size_t>(zeile) < geraete_.size()) {
-      Pfad->setText(QString::fromStdString(geraete_[static_cast<std::size_t>(zeile)].zuordnung()));
-    }
+    modell_.zeileWaehlen(zeile);
+    zeigen();
   });
-  connect(Liste, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  connect(Pfad, &QLineEdit::textChanged, this, [knoepfe](const QString& text) {
-    knoepfe->button(QDialogButtonBox::Ok)->setEnabled(!text.trimmed().isEmpty());
+  connect(Liste, &QListWidget::itemDoubleClicked, this, &GeraeteWahl::accept);
+  connect(Pfad, &QLineEdit::textEdited, this, [this](const QString& name) {
+    modell_.nameAendern(name.toStdString());
+    zeigen();
   });
-  connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Aktualisieren, &QPushButton::clicked, this, [this] {
+    modell_.aktualisieren();
+    listeZeigen();
+  });
+  connect(knoepfe, &QDialogButtonBox::accepted, this, &GeraeteWahl::accept);
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  Port->setCurrentIndex(portIndex >= 0 && portIndex < pfade.size() ? portIndex : 0);
-  Pfad->setText(pfade.value(Port->currentIndex()));
+  listeZeigen();
+  zeigen();
   // The list first: picking the adapter is what the dialog is for.
   if (Liste->isEnabled()) {
     Liste->setFocus();
@@ -69,6 +82,28 @@ GeraeteWahl::GeraeteWahl(const std::vector<GeraetEintrag>& geraete, const QStrin
   }
 }
 
-int GeraeteWahl::portIndex() const { return Port->currentIndex(); }
+void GeraeteWahl::accept() {
+  if (modell_.bestaetigen()) {
+    QDialog::accept();
+    return;
+  }
+  // The name to mend or type anew.
+  zeigen();
+  Pfad->setFocus();
+  Pfad->selectAll();
+}
 
-QString GeraeteWahl::pfad() const { return Pfad->text().trimmed(); }
+void GeraeteWahl::listeZeigen() {
+  const QSignalBlocker still(Liste);
+  Liste->clear();
+  for (const std::string& zeile : modell_.zeilen()) Liste->addItem(QString::fromStdString(zeile));
+  Liste->setEnabled(modell_.listeWaehlbar());
+}
+
+void GeraeteWahl::zeigen() {
+  const QString name = QString::fromStdString(modell_.name());
+  if (Pfad->text() != name) Pfad->setText(name);
+  Ok->setEnabled(modell_.okFrei());
+  Grund->setText(QString::fromStdString(modell_.grund()));
+  Grund->setVisible(!Grund->text().isEmpty());
+}

@@ -2,34 +2,36 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QString>
 
-#include <vector>
-
-#include "serial/geraete_liste.h"
-
+class GeraeteWahlModell;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
-// "Gerät zuordnen": which device one of COM1..COM4 leads to. Lists the ports
-// found and takes any path typed by hand.
+// "Gerät zuordnen" laid out in Qt: the ports found with "Aktualisieren",
+// the COM item, the name, and the reason a refused OK gave. What each
+// event does is the model's (fenster/geraete_wahl.h).
 class GeraeteWahl : public QDialog {
   Q_OBJECT
 
  public:
-  // pfade: the device of each COM port now; portIndex: the one to start with.
-  GeraeteWahl(const std::vector<GeraetEintrag>& geraete, const QStringList& pfade, int portIndex,
-              QWidget* parent = nullptr);
+  explicit GeraeteWahl(GeraeteWahlModell& modell, QWidget* parent = nullptr);
 
-  int portIndex() const;
-  QString pfad() const;
+  // OK closes the dialog only when the model takes the device.
+  void accept() override;
 
   QComboBox* Port;
   QListWidget* Liste;
   QLineEdit* Pfad;
+  QLabel* Grund;
+  QPushButton* Aktualisieren;
+  QPushButton* Ok;
 
  private:
-  std::vector<GeraetEintrag> geraete_;
+  void listeZeigen();
+  void zeigen();
+
+  GeraeteWahlModell& modell_;
 };

@@ -2,15 +2,18 @@
 #include "fenster/qt/meldungen.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "fenster/qt/klartext.h"
 #include "tuning/bedienfeld.h"
 #include "tuning/fehler.h"
+#include "texte/meldung.h"
 
 namespace {
 
 void zeigen(QWidget* fenster, QMessageBox::Icon symbol, const QString& titel, const QString& text) {
   QMessageBox box(symbol, titel, text, QMessageBox::Ok, fenster);
-  box.exec();
+  klartext(&box)->exec();
 }
 
 }  // namespace
@@ -28,4 +31,15 @@ void fehlerAnzeigen(QWidget* fenster, const QString& meldung) {
 
 QString mitSchlusspunkt(const QString& meldung) {
   return QString::fromStdString(::mitSchlusspunkt(meldung.toStdString()));
+}
+
+bool fragen(QWidget* fenster, const Text& titel, const Meldung& frage, const Text& ja, const Text& nein) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(uebersetzt(titel)),
+                  QString::fromStdString(frage.wortlaut()), QMessageBox::NoButton, fenster);
+  // The question carries a memory's name as the user wrote it.
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* jaKnopf = box.addButton(QString::fromStdString(uebersetzt(ja)), QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(QString::fromStdString(uebersetzt(nein)), QMessageBox::NoRole));
+  box.exec();
+  return box.clickedButton() == jaKnopf;
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+class Meldung;
 class QWidget;
+struct Text;
 
 // The modal message boxes of the program; each returns when it is closed.
 
@@ -16,3 +18,7 @@ void fehlerAnzeigen(QWidget* fenster, const QString& meldung);
 // The error text as shown: a full stop is added when the last character sorts
 // after ".", so "fertig!" stays as it is.
 QString mitSchlusspunkt(const QString& meldung);
+
+// A question with a question mark icon and two answers, the second the
+// default: true when the first is chosen.
+bool fragen(QWidget* fenster, const Text& titel, const Meldung& frage, const Text& ja, const Text& nein);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "fenster/beschreibung.h"
+#include "fenster/qt/klartext.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void PortLampe::zeigen(bool offen, const Meldung& text) {
 }
 
 void PortLampe::beschreiben() {
-  setToolTip(QString::fromStdString(text_.wortlaut()));
-  setAccessibleDescription(toolTip());
+  const QString text = QString::fromStdString(text_.wortlaut());
+  setToolTip(klartextTipp(text));
+  setAccessibleDescription(text);
 }
 
 void PortLampe::changeEvent(QEvent* event) {

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "fenster/qt/eingabedialog.h"
+#include "fenster/qt/klartext.h"
+#include "fenster/qt/meldungen.h"
 #include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 
@@ -26,7 +28,7 @@ SpeicherDialog::SpeicherDialog(Speicherbedienung& speicher, std::function<void(i
   setWindowTitle(qt(VFO_TEXT("Speicher", "Speicherliste")));
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
-  Hinweise = new QLabel(this);
+  Hinweise = klartext(new QLabel(this));
   Hinweise->setWordWrap(true);
   Hinweise->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Abrufen = new QPushButton(qt(VFO_TEXT("Speicher", "&Abrufen")), this);
@@ -95,6 +97,12 @@ void SpeicherDialog::umbenennen() {
 void SpeicherDialog::loeschen() {
   const int zeile = Liste->currentRow();
   if (zeile < 0) return;
-  befehl_([&] { speicher_.liste().loeschen(static_cast<std::size_t>(zeile)); });
+  befehl_([&] {
+    const auto index = static_cast<std::size_t>(zeile);
+    if (fragen(this, kLoeschenTitel, loeschFrage(speicher_.liste().plaetze().at(index)), kLoeschenJa,
+               kLoeschenNein)) {
+      speicher_.loeschen(index);
+    }
+  });
   befehl_([&] { fuellen(zeile); });
 }

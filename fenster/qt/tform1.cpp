@@ -28,6 +28,7 @@
 
 #include "bandplan/bandplan.h"
 #include "fenster/beschreibung.h"
+#include "speicher/einlesedialog.h"
 #include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 #include "tuning/frequenztext.h"
@@ -37,11 +38,13 @@
 #include "fenster/qt/bildtakt.h"
 #include "fenster/qt/eingabedialog.h"
 #include "fenster/qt/fehlerrahmen.h"
+#include "fenster/qt/klartext.h"
 #include "fenster/qt/meldungen.h"
 #include "fenster/qt/port_lampe.h"
 #include "fenster/qt/radio_gruppe.h"
 #include "fenster/qt/skalenrad.h"
 #include "fenster/qt/speicher_dialog.h"
+#include "generator/qt/generator_einstellung.h"
 #include "kalibrierung/qt/takt_kalibrierung.h"
 #include "fenster/qt/ueber.h"
 #include "fenster/qt/zugriffstasten.h"
@@ -252,7 +255,9 @@ void TForm1::eintraegeAnlegen() {
   }
   Quit1 = findChild<QAction*>(QStringLiteral("Quit1"));
   Steuerport1 = aktion(Befehl::steuerport);
+  PortSofort1 = aktion(Befehl::portSofort);
   Kalibrieren1 = aktion(Befehl::kalibrieren);
+  Generator1 = aktion(Befehl::generator);
   Deutsch1 = aktion(Befehl::deutsch);
   Englisch1 = aktion(Befehl::englisch);
   Deutsch1->setChecked(true);
@@ -307,6 +312,8 @@ void TForm1::texteSetzen() {
     }
   }
   if (!zfKnopf_.leer()) Button5->setText(qt(zfKnopf_.wortlaut()));
+  Label1->neuFormen();
+  Label2->neuFormen();
   lampeSetzen();
   bandplanZeileSetzen();
 }
@@ -360,6 +367,7 @@ void TForm1::befehleVerbinden() {
               [this, b = a.befehl, i = a.index] { form1_.ausfuehren(b, i); });
   }
   verbinden(Kalibrieren1, &QAction::triggered, [this] { taktKalibrieren(this, abstimmung()); });
+  verbinden(Generator1, &QAction::triggered, [this] { generatorEinstellen(this, abstimmung()); });
   verbinden(Ueber1, &QAction::triggered, [this] { ueberVfo(this); });
   verbinden(SpeichernUnter1, &QAction::triggered, [this] { speichernUnter(); });
   verbinden(Speicherliste1, &QAction::triggered, [this] { speicherliste(); });
@@ -384,9 +392,11 @@ void TForm1::geraeteWahlAnbieten(std::function<void()> wahl) {
       GeraetZuordnen1->setText(qt(eintragText(e)));
     }
   }
-  RadioGroup3->addAction(GeraetZuordnen1);
+  for (const Menueeintrag& e : portKontextmenue()) {
+    if (e.befehl == Befehl::geraetZuordnen) RadioGroup3->addAction(GeraetZuordnen1);
+  }
   RadioGroup3->setContextMenuPolicy(Qt::ActionsContextMenu);
-  Extras1->insertAction(Kalibrieren1, GeraetZuordnen1);
+  Extras1->insertAction(PortSofort1, GeraetZuordnen1);
   verbinden(GeraetZuordnen1, &QAction::triggered, std::move(wahl));
 }
 
@@ -409,7 +419,7 @@ void TForm1::bandplanZeigen(const Bandplan* plan) {
   }
   bandplan_ = plan;
   if (BandplanZeile == nullptr) {
-    BandplanZeile = new QLabel(this);
+    BandplanZeile = klartext(new QLabel(this));
     BandplanZeile->setObjectName(QStringLiteral("BandplanZeile"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(BandplanZeile, 1);
@@ -444,16 +454,16 @@ void TForm1::speicherliste() {
 }
 
 void TForm1::importieren() {
+  QStringList filter;
+  for (const Dateityp& typ : einleseTypen()) filter << qt(typText(typ));
   const QString datei = QFileDialog::getOpenFileName(
-      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(),
-      qt(uebersetzt(VFO_TEXT("Speicher", "Listen (*.csv *.txt);;Alle Dateien (*)"))));
+      this, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))), QString(), filter.join(QStringLiteral(";;")));
   if (datei.isEmpty()) return;
-  const Einlesung e = form1_.speicher().importieren(datei.toStdString());
+  const Einlesebericht bericht = einleseBericht(form1_.speicher().importieren(datei.toStdString()));
   QMessageBox box(QMessageBox::Information, qt(uebersetzt(VFO_TEXT("Speicher", "Importieren"))),
-                  qt(einlesungText(e).wortlaut()), QMessageBox::Ok, this);
-  QStringList uebersprungen;
-  for (const Meldung& m : e.uebersprungen) uebersprungen << qt(m.wortlaut());
-  if (!uebersprungen.isEmpty()) box.setDetailedText(uebersprungen.join(QLatin1Char('\n')));
+                  qt(bericht.zaehlung), QMessageBox::Ok, this);
+  klartext(&box);
+  if (!bericht.einzelheiten.empty()) box.setDetailedText(qt(bericht.einzelheiten));
   box.exec();
 }
 

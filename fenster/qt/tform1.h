@@ -118,7 +118,9 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   // box itself; the control port and the language are app/'s (anbieten).
   QMenu* Extras1;
   QAction* Steuerport1;
+  QAction* PortSofort1;  // checkable
   QAction* Kalibrieren1;
+  QAction* Generator1;
   QAction* Deutsch1;   // checkable, one of the two checked
   QAction* Englisch1;
   QAction* Ueber1;

@@ -23,3 +23,8 @@
 #define IDC_SPEICHER_ABRUFEN 115
 #define IDC_SPEICHER_UMBENENNEN 116
 #define IDC_SPEICHER_LOESCHEN 117
+#define IDC_GERAET_AKTUALISIEREN 118  // the device chooser's: list the ports again
+#define IDC_GERAET_GRUND 119          // why OK was refused
+#define IDD_BERICHT 130               // the import's report
+#define IDC_BERICHT_TEXT 131          // the count and the first reasons
+#define IDC_BERICHT_EINZELHEITEN 132  // every reason, to scroll through

@@ -8,103 +8,98 @@
 
 namespace {
 
-struct Wahl {
-  const std::vector<GeraetEintrag>& geraete;
-  const std::array<std::string, kAnzahlPorts>& pfade;
-  int portIndex;
-  std::string pfad;
-};
-
 void text(HWND dialog, int id, const Text& t) {
   SetDlgItemTextW(dialog, id, breit(uebersetzt(t)).c_str());
 }
 
-// OK only with a name.
-void okFreigeben(HWND dialog) {
-  const std::string name = schmal(fensterText(GetDlgItem(dialog, IDC_GERAET_NAME)));
-  EnableWindow(GetDlgItem(dialog, IDOK), name.find_first_not_of(" \t") != std::string::npos);
+void listeZeigen(HWND dialog, const GeraeteWahlModell& modell) {
+  const HWND liste = GetDlgItem(dialog, IDC_GERAET_LISTE);
+  SendMessageW(liste, LB_RESETCONTENT, 0, 0);
+  for (const std::string& zeile : modell.zeilen()) {
+    SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(zeile).c_str()));
+  }
+  EnableWindow(liste, modell.listeWaehlbar());
+}
+
+// The name (set only when it differs, so that typing keeps its caret), OK
+// and the reason.
+void zeigen(HWND dialog, const GeraeteWahlModell& modell) {
+  const HWND name = GetDlgItem(dialog, IDC_GERAET_NAME);
+  const std::wstring gewaehlt = breit(modell.name());
+  if (fensterText(name) != gewaehlt) SetWindowTextW(name, gewaehlt.c_str());
+  EnableWindow(GetDlgItem(dialog, IDOK), modell.okFrei());
+  SetDlgItemTextW(dialog, IDC_GERAET_GRUND, breit(modell.grund()).c_str());
 }
 
 INT_PTR CALLBACK wahlProzedur(HWND dialog, UINT nachricht, WPARAM w, LPARAM l) {
-  auto* wahl = reinterpret_cast<Wahl*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  auto* modell = reinterpret_cast<GeraeteWahlModell*>(GetWindowLongPtrW(dialog, DWLP_USER));
   switch (nachricht) {
     case WM_INITDIALOG: {
-      wahl = reinterpret_cast<Wahl*>(l);
+      modell = reinterpret_cast<GeraeteWahlModell*>(l);
       SetWindowLongPtrW(dialog, DWLP_USER, l);
       SetWindowTextW(dialog, breit(uebersetzt(kWahlTitel)).c_str());
       text(dialog, IDC_GERAET_GEFUNDEN, kWahlGefunden);
+      text(dialog, IDC_GERAET_AKTUALISIEREN, kWahlAktualisieren);
       text(dialog, IDC_GERAET_PORT_TEXT, kWahlPort);
       text(dialog, IDC_GERAET_NAME_TEXT, kWahlGeraet);
       text(dialog, IDOK, kWahlOk);
       text(dialog, IDCANCEL, kWahlAbbrechen);
       const HWND port = GetDlgItem(dialog, IDC_GERAET_PORT);
-      for (std::size_t i = 0; i < wahl->pfade.size(); ++i) {
+      for (int i = 0; i < kAnzahlPorts; ++i) {
         SendMessageW(port, CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>((L"COM " + std::to_wstring(i + 1)).c_str()));
+                     reinterpret_cast<LPARAM>(breit(GeraeteWahlModell::portText(i)).c_str()));
       }
-      const int index = wahl->portIndex >= 0 && wahl->portIndex < kAnzahlPorts ? wahl->portIndex : 0;
-      SendMessageW(port, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-      SetDlgItemTextW(dialog, IDC_GERAET_NAME,
-                      breit(wahl->pfade[static_cast<std::size_t>(index)]).c_str());
-      const HWND liste = GetDlgItem(dialog, IDC_GERAET_LISTE);
-      for (const GeraetEintrag& g : wahl->geraete) {
-        SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(eintragText(g)).c_str()));
-      }
-      if (wahl->geraete.empty()) {
-        SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(breit(uebersetzt(kWahlKeine)).c_str()));
-        EnableWindow(liste, FALSE);
-      }
-      okFreigeben(dialog);
+      SendMessageW(port, CB_SETCURSEL, static_cast<WPARAM>(modell->portIndex()), 0);
+      listeZeigen(dialog, *modell);
+      zeigen(dialog, *modell);
       // The list first: picking the port is what the dialog is for.
-      SetFocus(wahl->geraete.empty() ? GetDlgItem(dialog, IDC_GERAET_NAME) : liste);
+      SetFocus(GetDlgItem(dialog, modell->listeWaehlbar() ? IDC_GERAET_LISTE : IDC_GERAET_NAME));
       return FALSE;  // the focus is set
     }
     case WM_COMMAND:
       switch (LOWORD(w)) {
         case IDC_GERAET_PORT:
-          if (HIWORD(w) == CBN_SELCHANGE) {
-            const auto i = SendMessageW(reinterpret_cast<HWND>(l), CB_GETCURSEL, 0, 0);
-            if (i >= 0 && i < kAnzahlPorts) {
-              SetDlgItemTextW(dialog, IDC_GERAET_NAME, breit(wahl->pfade[static_cast<std::size_t>(i)]).c_str());
-            }
-          }
-          return TRUE;
+          if (HIWORD(w) != CBN_SELCHANGE) return TRUE;
+          modell->portWaehlen(static_cast<int>(SendMessageW(reinterpret_cast<HWND>(l), CB_GETCURSEL, 0, 0)));
+          break;
         case IDC_GERAET_LISTE: {
-          const auto i = SendMessageW(reinterpret_cast<HWND>(l), LB_GETCURSEL, 0, 0);
-          const bool gueltig = i >= 0 && static_cast<std::size_t>(i) < wahl->geraete.size();
-          if (HIWORD(w) == LBN_SELCHANGE && gueltig) {
-            SetDlgItemTextW(dialog, IDC_GERAET_NAME,
-                            breit(wahl->geraete[static_cast<std::size_t>(i)].zuordnung()).c_str());
-          }
-          if (HIWORD(w) == LBN_DBLCLK && gueltig) PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-          return TRUE;
+          const auto zeile = static_cast<int>(SendMessageW(reinterpret_cast<HWND>(l), LB_GETCURSEL, 0, 0));
+          if (HIWORD(w) == LBN_SELCHANGE) modell->zeileWaehlen(zeile);
+          if (HIWORD(w) == LBN_DBLCLK && modell->listeWaehlbar()) PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+          break;
         }
         case IDC_GERAET_NAME:
-          if (HIWORD(w) == EN_CHANGE) okFreigeben(dialog);
-          return TRUE;
+          if (HIWORD(w) != EN_CHANGE) return TRUE;
+          modell->nameAendern(schmal(fensterText(reinterpret_cast<HWND>(l))));
+          break;
+        case IDC_GERAET_AKTUALISIEREN:
+          modell->aktualisieren();
+          listeZeigen(dialog, *modell);
+          break;
         case IDOK:
-          wahl->portIndex =
-              static_cast<int>(SendDlgItemMessageW(dialog, IDC_GERAET_PORT, CB_GETCURSEL, 0, 0));
-          wahl->pfad = schmal(fensterText(GetDlgItem(dialog, IDC_GERAET_NAME)));
-          [[fallthrough]];
+          if (modell->bestaetigen()) {
+            EndDialog(dialog, IDOK);
+            return TRUE;
+          }
+          // The name to mend or type anew.
+          SetFocus(GetDlgItem(dialog, IDC_GERAET_NAME));
+          SendDlgItemMessageW(dialog, IDC_GERAET_NAME, EM_SETSEL, 0, -1);
+          break;
         case IDCANCEL:  // Escape and the close box too
-          EndDialog(dialog, LOWORD(w));
+          EndDialog(dialog, IDCANCEL);
           return TRUE;
+        default:
+          return FALSE;
       }
-      break;
+      zeigen(dialog, *modell);
+      return TRUE;
   }
   return FALSE;
 }
 
 }  // namespace
 
-std::optional<std::pair<int, std::string>> geraeteWahl(
-    HWND fenster, const std::vector<GeraetEintrag>& geraete,
-    const std::array<std::string, kAnzahlPorts>& pfade, int portIndex) {
-  Wahl wahl{geraete, pfade, portIndex, {}};
-  if (DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_GERAETE), fenster,
-                      wahlProzedur, reinterpret_cast<LPARAM>(&wahl)) != IDOK) {
-    return std::nullopt;
-  }
-  return std::pair{wahl.portIndex, wahl.pfad};
+void geraeteWahl(HWND fenster, GeraeteWahlModell& modell) {
+  DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_GERAETE), fenster, wahlProzedur,
+                  reinterpret_cast<LPARAM>(&modell));
 }

@@ -3,21 +3,11 @@
 
 #include <windows.h>
 
-#include <array>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+class GeraeteWahlModell;
 
-#include "serial/geraete_liste.h"
-#include "serial/serial_port.h"
-
-// "Gerät zuordnen": which port of Windows one of COM1..COM4 leads to, as the
-// Qt window's chooser: the ports found with their names, the COM item, and
-// the name, picked from the list or typed by hand. pfade: the device of each
-// COM item now; portIndex: the item to start with. After OK the item and the
-// name as typed (PortBedienung::geraetWaehlen checks and keeps it); nothing
-// after Abbrechen.
-std::optional<std::pair<int, std::string>> geraeteWahl(
-    HWND fenster, const std::vector<GeraetEintrag>& geraete,
-    const std::array<std::string, kAnzahlPorts>& pfade, int portIndex);
+// "Gerät zuordnen" laid out on the Win32 API, as the Qt window's: the ports
+// found with "Aktualisieren", the COM item, the name, and the reason a
+// refused OK gave. What each event does is the model's
+// (fenster/geraete_wahl.h); the dialog ends when the model takes the device
+// or on Abbrechen.
+void geraeteWahl(HWND fenster, GeraeteWahlModell& modell);

@@ -13,7 +13,9 @@
 #include "ablauf/port_bedienung.h"
 #include "ablauf/port_senke.h"
 #include "ablauf/sprachwahl.h"
+#include "generator/win32/generator_einstellung.h"
 #include "kalibrierung/win32/takt_kalibrierung.h"
+#include "fenster/geraete_wahl.h"
 #include "geraete_wahl.h"
 #include "kommandozeile.h"
 #include "meldungen.h"
@@ -50,6 +52,10 @@ void benutzerordnerBetreten() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
+  // Windows' C library buffers standard error in a file or a pipe until the
+  // end and knows no line buffering: unbuffered, each line (one fputs)
+  // reaches a log as it is written, and a killed program loses none.
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
   // The stored language, for the help as well; --language for this run.
   const Vorlieben vorlieben = vorliebenLesen();
   Aufruf aufruf;
@@ -65,9 +71,7 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   InitCommonControlsEx(&steuerelemente);
 
   // The ports the user put behind COM1..COM4 (ports.ini in %APPDATA%\vfo).
-  if (const Meldung nichtGelesen = zuordnungAnwenden(); !nichtGelesen.leer()) {
-    std::fputs((nichtGelesen.wortlaut() + '\n').c_str(), stderr);
-  }
+  for (const Meldung& zeile : zuordnungAnwenden()) std::fputs((zeile.wortlaut() + '\n').c_str(), stderr);
   // --com overrides them for this run.
   if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
     antworten(*abgelehnt);
@@ -80,11 +84,19 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   Form1.befehl([&Form1] { Form1.FormCreate(); });
   // The port lamp; the line reports a lost or returned port from its own thread.
   PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1,
-                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); });
+                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); },
+                              vorlieben.portSofort);
   portBedienung.starten();
+  Form1.hakenSetzen(Befehl::portSofort, portBedienung.sofort());
+  Form1.anbieten(Befehl::portSofort, [&Form1, &portBedienung] {
+    const bool an = !portBedienung.sofort();
+    Form1.hakenSetzen(Befehl::portSofort, an);
+    portBedienung.sofortSchalten(an);
+  });
 
   // "E&xtras"
   Form1.anbieten(Befehl::kalibrieren, [&Form1] { taktKalibrieren(Form1.handle(), Form1.abstimmung()); });
+  Form1.anbieten(Befehl::generator, [&Form1] { generatorEinstellen(Form1.handle(), Form1.abstimmung()); });
   Form1.anbieten(Befehl::deutsch, [&Form1] { spracheWaehlen(Sprache::deutsch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::englisch, [&Form1] { spracheWaehlen(Sprache::englisch, [&Form1] { Form1.texteSetzen(); }); });
   Form1.anbieten(Befehl::ueber, [&Form1] { ueberVfo(Form1.handle()); });
@@ -103,11 +115,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
     if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
   });
   Form1.anbieten(Befehl::geraetZuordnen, [&Form1, &portBedienung] {
-    std::array<std::string, kAnzahlPorts> pfade;
-    for (int i = 0; i < kAnzahlPorts; ++i) pfade[static_cast<std::size_t>(i)] = geraetePfad(i);
-    const auto wahl =
-        geraeteWahl(Form1.handle(), geraeteErkennen(), pfade, Form1.sitzung().portIndex());
-    if (wahl) portBedienung.geraetWaehlen(wahl->first, wahl->second);
+    GeraeteWahlModell modell = geraeteWahlFuer(portBedienung, Form1.sitzung().portIndex(), geraeteErkennen);
+    geraeteWahl(Form1.handle(), modell);
   });
   Form1.zeigen(anzeigeart);
 

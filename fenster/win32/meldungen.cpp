@@ -17,6 +17,35 @@ void fehlerAnzeigen(HWND fenster, const std::string& meldung) {
               MB_OK | MB_ICONSTOP);
 }
 
+namespace {
+
+// The answers of the next box, set by a hook on its creation: MessageBox
+// itself names its buttons in the system's language.
+thread_local std::wstring jaText, neinText;
+thread_local HHOOK haken = nullptr;
+
+LRESULT CALLBACK knoepfeBenennen(int code, WPARAM w, LPARAM l) {
+  if (code == HCBT_ACTIVATE) {
+    const auto box = reinterpret_cast<HWND>(w);
+    SetDlgItemTextW(box, IDYES, jaText.c_str());
+    SetDlgItemTextW(box, IDNO, neinText.c_str());
+  }
+  return CallNextHookEx(haken, code, w, l);
+}
+
+}  // namespace
+
+bool fragen(HWND fenster, const Text& titel, const Meldung& frage, const Text& ja, const Text& nein) {
+  jaText = breit(uebersetzt(ja));
+  neinText = breit(uebersetzt(nein));
+  haken = SetWindowsHookExW(WH_CBT, knoepfeBenennen, nullptr, GetCurrentThreadId());
+  const int antwort = MessageBoxW(fenster, breit(frage.wortlaut()).c_str(), breit(uebersetzt(titel)).c_str(),
+                                  MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  if (haken != nullptr) UnhookWindowsHookEx(haken);
+  haken = nullptr;
+  return antwort == IDYES;
+}
+
 void ueberVfo(HWND fenster) {
   const UeberInhalt inhalt = ueberInhalt();
   std::string text = inhalt.kopf;

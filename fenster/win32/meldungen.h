@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "texte/meldung.h"
+
 // The modal message boxes of the program; each returns when it is closed.
 
 // A frequency above the upper limit: no icon, caption "Fehler".
@@ -17,3 +19,8 @@ void fehlerAnzeigen(HWND fenster, const std::string& meldung);
 // "Über vfo": the program's icon, its name and version, what it does and its
 // licence (ueberInhalt).
 void ueberVfo(HWND fenster);
+
+// A question with a question mark icon and two answers, the second the
+// default: true when the first is chosen. The answers carry the program's
+// language, not the system's.
+bool fragen(HWND fenster, const Text& titel, const Meldung& frage, const Text& ja, const Text& nein);

@@ -6,10 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bandplan/bandplanzeile.h"
 #include "eingabedialog.h"
+#include "einlese_bericht.h"
 #include "settings/dateisystem.h"
+#include "speicher/einlesedialog.h"
 #include "speicher/speicherbedienung.h"
 #include "speicher_dialog.h"
 #include "tform1.h"
@@ -27,26 +30,23 @@ void speichernUnter(TForm1& form) {
   if (!name.empty()) form.speicher().speichernUnter(name);
 }
 
-void importieren(TForm1& form) {
-  // The filter as the Qt dialog words it, "Listen (*.csv *.txt);;Alle Dateien (*)",
-  // made into Windows' pairs of name and pattern.
+// The import's file types as Windows' pairs of name and patterns: "Listen
+// (*.csv *.txt)" with "*.csv;*.txt", every file as "*.*".
+std::wstring dateiFilter() {
   std::wstring filter;
-  const std::wstring qtFilter = w(VFO_TEXT("Speicher", "Listen (*.csv *.txt);;Alle Dateien (*)"));
-  std::size_t anfang = 0;
-  while (anfang <= qtFilter.size()) {
-    std::size_t ende = qtFilter.find(L";;", anfang);
-    if (ende == std::wstring::npos) ende = qtFilter.size();
-    const std::wstring teil = qtFilter.substr(anfang, ende - anfang);
-    const std::size_t klammer = teil.rfind(L'(');
-    std::wstring muster = klammer == std::wstring::npos ? L"*" : teil.substr(klammer + 1);
-    if (!muster.empty() && muster.back() == L')') muster.pop_back();
-    for (wchar_t& z : muster) {
-      if (z == L' ') z = L';';
+  for (const Dateityp& typ : einleseTypen()) {
+    std::wstring muster;
+    for (const std::string_view m : typ.muster) {
+      if (!muster.empty()) muster += L';';
+      muster += m == "*" ? L"*.*" : breit(std::string(m));
     }
-    if (muster == L"*") muster = L"*.*";
-    filter += teil + L'\0' + muster + L'\0';
-    anfang = ende + 2;
+    filter += breit(typText(typ)) + L'\0' + muster + L'\0';
   }
+  return filter;
+}
+
+void importieren(TForm1& form) {
+  const std::wstring filter = dateiFilter();
   wchar_t datei[MAX_PATH] = L"";
   const std::wstring titel = w(VFO_TEXT("Speicher", "Importieren"));
   OPENFILENAMEW wahl{};
@@ -58,11 +58,7 @@ void importieren(TForm1& form) {
   wahl.lpstrTitle = titel.c_str();
   wahl.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameW(&wahl)) return;
-  // The file calls take the system's code page, not UTF-8: "Funkgeräte.csv".
-  const Einlesung e = form.speicher().importieren(dateiname(datei));
-  std::string bericht = einlesungText(e).wortlaut();
-  for (const Meldung& m : e.uebersprungen) bericht += '\n' + m.wortlaut();
-  MessageBoxW(form.handle(), breit(bericht).c_str(), titel.c_str(), MB_OK | MB_ICONINFORMATION);
+  einleseBerichtZeigen(form.handle(), titel, einleseBericht(form.speicher().importieren(dateiname(datei))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "befehle.h"
 #include "eingabedialog.h"
+#include "meldungen.h"
 #include "speicher/speicherbedienung.h"
 #include "tform1.h"
 #include "texte/meldung.h"
@@ -82,7 +83,13 @@ INT_PTR CALLBACK speicherProzedur(HWND dialog, UINT nachricht, WPARAM wp, LPARAM
           return TRUE;
         case IDC_SPEICHER_LOESCHEN:
           if (zeile >= 0) {
-            form->befehl([&] { form->speicher().liste().loeschen(static_cast<std::size_t>(zeile)); });
+            form->befehl([&] {
+              const auto index = static_cast<std::size_t>(zeile);
+              if (fragen(dialog, kLoeschenTitel, loeschFrage(form->speicher().liste().plaetze().at(index)),
+                         kLoeschenJa, kLoeschenNein)) {
+                form->speicher().loeschen(index);
+              }
+            });
             fuellen(dialog, *form, zeile);
           }
           return TRUE;

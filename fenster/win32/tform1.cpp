@@ -283,6 +283,39 @@ void TForm1::menueAnlegen() {
   spracheMarkieren();
 }
 
+// The Port group's context menu, for a right click anywhere on the group or
+// the menu key on one of its items: the description's entries under the
+// numbers and in the state they have in the menu bar, so that choosing one
+// runs as it does from there.
+bool TForm1::portMenue(LPARAM l) {
+  const RadioGruppe& port = gruppeVon(Gruppe::port);
+  POINT punkt{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  if (punkt.x == -1 && punkt.y == -1) {
+    const HWND fokus = GetFocus();
+    if (std::ranges::find(port.items, fokus) == port.items.end()) return false;
+    RECT item{};
+    GetWindowRect(fokus, &item);
+    punkt = {item.left, item.bottom};
+  } else {
+    RECT rahmen{};
+    GetWindowRect(port.rahmen, &rahmen);
+    if (!PtInRect(&rahmen, punkt)) return false;
+  }
+  const HMENU menue = CreatePopupMenu();
+  for (const Menueeintrag& e : portKontextmenue()) {
+    const auto z = std::ranges::find_if(
+        ziele_, [&e](const Ziel& ziel) { return ziel.befehl == e.befehl && ziel.index == e.index; });
+    if (z == ziele_.end()) continue;
+    const UINT id = static_cast<UINT>(kErsteId + (z - ziele_.begin()));
+    const UINT grau = GetMenuState(MainMenu1, id, MF_BYCOMMAND) & MF_GRAYED;
+    AppendMenuW(menue, MF_STRING | grau, id, menueText(e).c_str());
+  }
+  TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, punkt.x, punkt.y, 0, form_,
+                 nullptr);
+  DestroyMenu(menue);
+  return true;
+}
+
 // The chosen language's entry checked, as one of a radio choice.
 void TForm1::spracheMarkieren() {
   int erste = 0;
@@ -355,6 +388,8 @@ void TForm1::anbieten(Befehl eintrag, std::function<void()> befehl) {
 void TForm1::texteSetzen() {
   for (const Beschriftet& b : texte_) SetWindowTextW(b.steuerelement, breit(uebersetzt(b.text)).c_str());
   if (!zfKnopf_.leer()) SetWindowTextW(Button5, breit(zfKnopf_.wortlaut()).c_str());
+  if (skala_) skalaZeigen(*skala_);
+  if (vfo_) vfoZeigen(*vfo_);
   for (const MenueText& m : menueTexte_) {
     std::wstring text = m.nachStelle ? breit(uebersetzt(m.text))
                                      : menueText({"", m.text, m.taste, Befehl::keiner, m.index});
@@ -454,6 +489,9 @@ LRESULT TForm1::nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     case WM_MOUSEWHEEL:
       if (radDrehen(w, l)) return 0;
       break;
+    case WM_CONTEXTMENU:
+      if (portMenue(l)) return 0;
+      break;
     case WM_MOUSEMOVE:
       zeigerBewegt(l);
       return 0;
@@ -518,13 +556,17 @@ void TForm1::befehlAusfuehren(int id) {
   befehl([this, b = z.befehl, index] { form1_.ausfuehren(b, index); });
 }
 
-void TForm1::bandplanZeigen(const Bandplan* plan) {
+void TForm1::hakenSetzen(Befehl eintrag, bool an) {
   for (std::size_t k = 0; k < ziele_.size(); ++k) {
-    if (ziele_[k].befehl == Befehl::bandplanZeile) {
+    if (ziele_[k].befehl == eintrag) {
       CheckMenuItem(MainMenu1, static_cast<UINT>(kErsteId + static_cast<int>(k)),
-                    MF_BYCOMMAND | (plan != nullptr ? MF_CHECKED : MF_UNCHECKED));
+                    MF_BYCOMMAND | (an ? MF_CHECKED : MF_UNCHECKED));
     }
   }
+}
+
+void TForm1::bandplanZeigen(const Bandplan* plan) {
+  hakenSetzen(Befehl::bandplanZeile, plan != nullptr);
   const bool warAn = bandplan_ != nullptr;
   bandplan_ = plan;
   if ((plan != nullptr) != warAn) {
@@ -642,10 +684,11 @@ void TForm1::schliessen() { DestroyWindow(form_); }
 
 TForm1::RadioGruppe& TForm1::gruppeVon(Gruppe g) { return gruppen_[static_cast<std::size_t>(g)]; }
 
-// A label sizes itself to its text.
+// A label sizes itself to its text, before it takes the text: a static
+// control paints a new text at once, wrapped to the size it has then, and
+// growing afterwards repaints only the strip it gained.
 void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   const std::wstring t = breit(text);
-  SetWindowTextW(label, t.c_str());
   const HDC dc = GetDC(label);
   const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
   SIZE groesse{};
@@ -653,15 +696,20 @@ void TForm1::beschriftungSetzen(HWND label, const std::string& text) {
   SelectObject(dc, vorher);
   ReleaseDC(label, dc);
   SetWindowPos(label, nullptr, 0, 0, groesse.cx, groesse.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowTextW(label, t.c_str());
 }
 
 void TForm1::skalaZeigen(std::int32_t frequenz) {
+  skala_ = frequenz;
   beschriftungSetzen(Label1, skalaText(frequenz));
   rad_->textGeaendert();
   bandplanZeileSetzen();
 }
 
-void TForm1::vfoZeigen(std::int32_t vfoFrequenz) { beschriftungSetzen(Label2, vfoText(vfoFrequenz)); }
+void TForm1::vfoZeigen(std::int32_t vfoFrequenz) {
+  vfo_ = vfoFrequenz;
+  beschriftungSetzen(Label2, vfoText(vfoFrequenz));
+}
 
 void TForm1::zfKnopfTextSetzen(const Meldung& text) {
   zfKnopf_ = text;

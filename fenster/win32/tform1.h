@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,10 @@ class TForm1 final : public Bedienfeld {
   // Runs befehl as an operator's command whenever the "E&xtras" entry of
   // that command is chosen. An entry nothing is offered for stays grey.
   void anbieten(Befehl eintrag, std::function<void()> befehl);
+
+  // Checks or unchecks the menu entry of a command that is on or off on its
+  // own ("Bandplan anzeigen", "Port und Baudrate sofort übernehmen").
+  void hakenSetzen(Befehl eintrag, bool an);
 
   // The band-plan line under the controls with plan's text for the dial,
   // the window grown by it; nullptr: no line, the window as it was. The
@@ -139,6 +144,7 @@ class TForm1 final : public Bedienfeld {
   bool zugriffstaste(wchar_t zeichen);
   void fokusZurueck();
   bool radDrehen(WPARAM w, LPARAM l);
+  bool portMenue(LPARAM l);
   void zeigerBewegt(LPARAM l);
   void spracheMarkieren();
   void bandplanZeileSetzen();
@@ -175,6 +181,8 @@ class TForm1 final : public Bedienfeld {
   std::vector<MenueText> menueTexte_;
   std::vector<std::pair<Befehl, std::function<void()>>> zusaetze_;  // offered Extras
   Meldung zfKnopf_;                      // the IF button's text once start-up has set it
+  // The dial's and the VFO's last frequency, written anew in another language.
+  std::optional<std::int32_t> skala_, vfo_;
   HWND tipps_ = nullptr;                 // the tooltips of the dial and the lamp
   std::wstring radTipp_;
   bool zeigerVerfolgt_ = false;          // WM_MOUSELEAVE asked for

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "fenster/qt/klartext.h"
+
 #include "tuning/abstimmung.h"
 
 namespace {
@@ -27,21 +29,21 @@ TaktKalibrierung::TaktKalibrierung(const Abstimmung& abstimmung, QWidget* parent
   Zaehler = new QRadioButton(text(kKalibrierZaehler), this);
   Schwebung = new QRadioButton(text(kKalibrierSchwebung), this);
   Zaehler->setChecked(true);
-  Anleitung = new QLabel(this);
+  Anleitung = klartext(new QLabel(this));
   Anleitung->setWordWrap(true);
-  EingabeText = new QLabel(this);
+  EingabeText = klartext(new QLabel(this));
   Eingabe = new QLineEdit(this);
   Eingabe->setMaxLength(kKalibrierEingabeLaenge);
   EingabeText->setBuddy(Eingabe);
-  AlterTakt = new QLabel(this);
-  NeuerTakt = new QLabel(this);
-  Aenderung = new QLabel(this);
-  Meldung = new QLabel(this);
+  AlterTakt = klartext(new QLabel(this));
+  NeuerTakt = klartext(new QLabel(this));
+  Aenderung = klartext(new QLabel(this));
+  Meldung = klartext(new QLabel(this));
   Meldung->setWordWrap(true);
   QPalette rot = Meldung->palette();
   rot.setColor(QPalette::WindowText, QColor(176, 0, 0));
   Meldung->setPalette(rot);
-  Hinweis = new QLabel(this);
+  Hinweis = klartext(new QLabel(this));
   Hinweis->setWordWrap(true);
 
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

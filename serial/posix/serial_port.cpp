@@ -225,6 +225,8 @@ std::optional<std::string> geraetName(const std::string& eingabe) {
   return eingabe.substr(anfang, eingabe.find_last_not_of(" \t") + 1 - anfang);
 }
 
+void eintragZuordnen(int index, const std::string& eintrag) { geraetZuordnen(index, eintrag); }
+
 bool geraetZuordnen(int index, const std::string& pfad) {
   if (index < 0 || index >= kAnzahlPorts || pfad.empty()) return false;
   geraetePfade[static_cast<std::size_t>(index)] = pfad;

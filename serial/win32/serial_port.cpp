@@ -45,6 +45,12 @@ PortGrund grundAusFehler(DWORD fehler) {
 }
 
 HANDLE geraetOeffnen(const std::string& name, PortGrund& grund) {
+  // An entry of ports.ini that names no port (eintragZuordnen) opens
+  // nothing: CreateFile would take "COM 7" or "COM07" for something else.
+  if (geraetName(name) != name) {
+    grund = PortGrund::keinPortname;
+    return kPortFehler;
+  }
   // Share mode 0: nobody else can open the port while we hold it.
   // Overlapped: no write ever waits for the port (the sender, kanal.cpp).
   const HANDLE handle =
@@ -138,6 +144,12 @@ bool geraetZuordnen(int index, const std::string& pfad) {
   geraete[static_cast<std::size_t>(index)] = *name;
   zugeordnet[static_cast<std::size_t>(index)] = true;
   return true;
+}
+
+void eintragZuordnen(int index, const std::string& eintrag) {
+  if (index < 0 || index >= kAnzahlPorts || geraetZuordnen(index, eintrag)) return;
+  geraete[static_cast<std::size_t>(index)] = eintrag;
+  zugeordnet[static_cast<std::size_t>(index)] = false;
 }
 
 bool geraetZugeordnet(int index) {

@@ -12,6 +12,17 @@
 
 namespace {
 
+// The names are UTF-8, as every text of the program; Windows takes them in
+// UTF-16 through the W calls, so that any name opens, whatever code page
+// the system runs with (a list named "日本.csv" on a German Windows).
+std::wstring breit(const std::string& name) {
+  const int laenge =
+      MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(laenge), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), text.data(), laenge);
+  return text;
+}
+
 // Windows's own error codes are the numbers the messages belong to. A full
 // disk is the exception: Windows has two codes for it, the messages call it
 // 101, and the POSIX side reports it the same way.
@@ -50,7 +61,7 @@ class Zwischendatei {
     const std::string stamm = ziel + ".~" + std::to_string(GetCurrentProcessId()) + '-';
     for (int versuch = 0; versuch < 100; ++versuch) {
       std::string name = stamm + std::to_string(versuch);
-      DateiHandle handle(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      DateiHandle handle(CreateFileW(breit(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
       if (handle.offen()) {
         handle_ = std::move(handle);
@@ -67,7 +78,7 @@ class Zwischendatei {
   ~Zwischendatei() {
     // An open file cannot be deleted.
     handle_.schliessen();
-    if (!name_.empty()) DeleteFileA(name_.c_str());
+    if (!name_.empty()) DeleteFileW(breit(name_).c_str());
   }
 
   void schreiben(std::string_view inhalt) {
@@ -95,7 +106,7 @@ class Zwischendatei {
   // that another program holds open without FILE_SHARE_DELETE, or a folder
   // of that name, makes this fail.
   void anStelleVon(const std::string& ziel) {
-    if (!MoveFileExA(name_.c_str(), ziel.c_str(),
+    if (!MoveFileExW(breit(name_).c_str(), breit(ziel).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       eaFehlerWerfen(GetLastError());
     }
@@ -112,8 +123,8 @@ class Zwischendatei {
 // cannot describe a host link to nothing, answers "no more files" rather
 // than "not found".
 bool eintragDa(const std::string& name) {
-  WIN32_FIND_DATAA eintrag;
-  const HANDLE suche = FindFirstFileA(name.c_str(), &eintrag);
+  WIN32_FIND_DATAW eintrag;
+  const HANDLE suche = FindFirstFileW(breit(name).c_str(), &eintrag);
   if (suche != INVALID_HANDLE_VALUE) {
     FindClose(suche);
     return true;
@@ -131,7 +142,7 @@ bool eintragDa(const std::string& name) {
 // the folder would allow it: Windows would refuse only at the move, after
 // the whole new file is written; Wine would not refuse at all.
 std::string wohin(const std::string& name) {
-  const DateiHandle datei(CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
+  const DateiHandle datei(CreateFileW(breit(name).c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!datei.offen()) {
@@ -146,16 +157,16 @@ std::string wohin(const std::string& name) {
       (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     eaFehlerWerfen(ERROR_ACCESS_DENIED);
   }
-  std::string pfad(MAX_PATH, '\0');
+  std::wstring pfad(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD laenge = GetFinalPathNameByHandleA(datei.handle(), pfad.data(),
+    const DWORD laenge = GetFinalPathNameByHandleW(datei.handle(), pfad.data(),
                                                    static_cast<DWORD>(pfad.size()),
                                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (laenge == 0) eaFehlerWerfen(GetLastError());
     // Too small a buffer gives the size needed, with the final zero.
     if (laenge < pfad.size()) {
       pfad.resize(laenge);
-      return pfad;
+      return dateiname(pfad);
     }
     pfad.resize(laenge);
   }
@@ -173,7 +184,7 @@ std::optional<EAFehler> dateiOeffnenLesen(const std::string& name, DateiHandle& 
   handle.schliessen();
   // Others may read the file meanwhile, but not write it. A folder does not
   // open this way (that would take FILE_FLAG_BACKUP_SEMANTICS).
-  DateiHandle datei(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  DateiHandle datei(CreateFileW(breit(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!datei.offen()) return eaFehler(GetLastError());
   // Only a file on a disk is read, never a device or a pipe.
@@ -204,23 +215,23 @@ void ordnerAnlegen(const std::string& datei) {
   const std::size_t schnitt = datei.find_last_of("\\/");
   if (schnitt == std::string::npos || schnitt == 0) return;
   const std::string ordner = datei.substr(0, schnitt);
-  if (CreateDirectoryA(ordner.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return;
+  if (CreateDirectoryW(breit(ordner).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return;
   if (GetLastError() != ERROR_PATH_NOT_FOUND) eaFehlerWerfen(GetLastError());
   // Only what is missing is made: the folders further up (a drive, a
   // network share) stay untouched.
   ordnerAnlegen(ordner);
-  if (!CreateDirectoryA(ordner.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+  if (!CreateDirectoryW(breit(ordner).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
     eaFehlerWerfen(GetLastError());
   }
 }
 
 std::string dateiname(const std::wstring& name) {
-  BOOL ersetzt = FALSE;
-  const int laenge = WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()),
-                                         nullptr, 0, nullptr, &ersetzt);
+  // A lone surrogate has no UTF-8: empty rather than a name with '?' that
+  // could name another file.
+  const int laenge = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name.data(),
+                                         static_cast<int>(name.size()), nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<std::size_t>(laenge), '\0');
-  WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), text.data(), laenge,
-                      nullptr, &ersetzt);
-  // A character the code page lacks would become '?' and name another file.
-  return ersetzt ? std::string() : text;
+  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()),
+                      text.data(), laenge, nullptr, nullptr);
+  return text;
 }

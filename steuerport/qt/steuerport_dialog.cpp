@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "fenster/qt/klartext.h"
 #include "steuerport/steuerport_bedienung.h"
 
 namespace {
@@ -40,7 +41,7 @@ SteuerportDialog::SteuerportDialog(SteuerportWahl& wahl, QWidget* parent)
   Port = new QSpinBox(this);
   Port->setRange(1, 65535);
   Port->setValue(wahl.port());
-  Zustand = new QLabel(this);
+  Zustand = klartext(new QLabel(this));
   Zustand->setWordWrap(true);
 
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+#include <termios.h>
+
 #include "ablauf/port_senke.h"
 #include "ablauf/sitzung.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "tests/serial/pty.h"
 #include "tests/settings/testordner.h"
+#include "settings/vorlieben.h"
 
 namespace {
 
@@ -30,9 +34,13 @@ class Lampenfenster final : public StillesFenster {
   };
   void portZeigen(bool offen, const Meldung& text) override {
     lampen.push_back({offen, text.in(Sprache::deutsch)});
+    englisch = text.in(Sprache::englisch);
   }
+  void titelSetzen(const std::string& text) override { titel = text; }
 
   std::vector<Lampe> lampen;
+  std::string englisch;  // the last lamp's text in English
+  std::string titel;
 };
 
 // The window's thread as the test runs it: calls handed over from any
@@ -181,6 +189,81 @@ TEST_F(PortBedienungTest, ANewDeviceForThePortInUseTakesTheDialsMessageAtOnce) {
   EXPECT_EQ(fenster.lampen[0].text, text);
   EXPECT_EQ(ptys[2].lesen(5), erste);
   EXPECT_TRUE(ptys[1].nichtsAngekommen());
+}
+
+// The speed the program set on a pty, read on the test's own slave.
+speed_t geschwindigkeit(const Pty& pty) {
+  termios t{};
+  ::tcgetattr(pty.slave(), &t);
+  return ::cfgetospeed(&t);
+}
+
+// A port or speed chosen waits for the next start, as it always did: the
+// line, the title and the port stay, and the lamp and standard error say
+// what the next start will set up. With "at once" (kept in vfo.conf) the
+// port is set up anew at the choice and the dial's message goes out there;
+// switched on, it sets up a choice that was waiting.
+TEST_F(PortBedienungTest, AChoiceWaitsForTheNextStartAndSaysSoOrIsSetUpAtOnce) {
+  ::setenv("XDG_CONFIG_HOME", ordner.pfad().c_str(), 1);
+  sitzung.starten(ordner.cfg().string());  // no file: COM2 at 9600 bit/s
+  const auto erste = ptys[1].lesen(5);
+  ASSERT_EQ(erste.size(), 5u);
+  EXPECT_EQ(gestartet(), "");
+  const std::string com2 = "COM2 (" + ptys[1].pfad() + ") ist offen";
+  const std::string titel = fenster.titel;
+
+  testing::internal::CaptureStderr();
+  sitzung.portWaehlen(3);
+  sitzung.geschwindigkeitWaehlen(1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "vfo: " + com2 + "; COM 4 / 9600 ab dem nächsten Start\n" + "vfo: " + com2 +
+                "; COM 4 / 19200 ab dem nächsten Start\n");
+  ASSERT_FALSE(fenster.lampen.empty());
+  EXPECT_TRUE(fenster.lampen.back().offen);
+  EXPECT_EQ(fenster.lampen.back().text, com2 + "; COM 4 / 19200 ab dem nächsten Start");
+  EXPECT_EQ(fenster.englisch,
+            "COM2 (" + ptys[1].pfad() + ") is open; COM 4 / 19200 from the next start");
+  EXPECT_EQ(fenster.titel, titel);
+  EXPECT_EQ(geschwindigkeit(ptys[1]), B9600);
+  EXPECT_TRUE(ptys[3].nichtsAngekommen());
+  EXPECT_TRUE(ptys[1].nichtsAngekommen());
+
+  // Back to what is set up: the lamp as at start, nothing more to say.
+  sitzung.portWaehlen(1);
+  testing::internal::CaptureStderr();
+  sitzung.geschwindigkeitWaehlen(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fenster.lampen.back().text, com2);
+
+  // At once: each choice sets the port up anew, title and lamp follow.
+  bedienung.sofortSchalten(true);
+  EXPECT_NE(dateiLesen(vorliebenDatei()).find("portsofort=true"), std::string::npos);
+  EXPECT_TRUE(vorliebenLesen().portSofort);
+  EXPECT_TRUE(ptys[1].nichtsAngekommen());  // nothing was waiting
+  sitzung.portWaehlen(3);
+  EXPECT_EQ(ptys[3].lesen(5), erste);
+  EXPECT_EQ(geschwindigkeit(ptys[3]), B9600);
+  testing::internal::CaptureStderr();
+  sitzung.geschwindigkeitWaehlen(1);
+  const std::string com4 = "COM4 (" + ptys[3].pfad() + ") ist offen";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "vfo: " + com4 + "\n");
+  EXPECT_EQ(ptys[3].lesen(5), erste);
+  EXPECT_EQ(geschwindigkeit(ptys[3]), B19200);
+  EXPECT_EQ(fenster.titel, "VFO (QWIRP)    COM 4 /19200");
+  EXPECT_TRUE(fenster.lampen.back().offen);
+  EXPECT_EQ(fenster.lampen.back().text, com4);
+  EXPECT_TRUE(ptys[1].nichtsAngekommen());
+
+  // Off, a choice waits; on again, it is set up there and then.
+  bedienung.sofortSchalten(false);
+  EXPECT_FALSE(vorliebenLesen().portSofort);
+  sitzung.portWaehlen(2);
+  EXPECT_TRUE(ptys[2].nichtsAngekommen());
+  bedienung.sofortSchalten(true);
+  EXPECT_EQ(ptys[2].lesen(5), erste);
+  EXPECT_EQ(geschwindigkeit(ptys[2]), B19200);
+  EXPECT_EQ(fenster.titel, "VFO (QWIRP)    COM 3 /19200");
+  ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

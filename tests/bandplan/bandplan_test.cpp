@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The band plan: reading a table, and the segment at its edges.
 #include "bandplan/bandplan.h"
+#include "bandplan/amateurband.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,25 @@ TEST(Bandplan, BuiltInTableAtTheEdges) {
     EXPECT_EQ(text(plan, f.hz), f.deutsch) << f.hz;
     EXPECT_EQ(text(plan, f.hz, Sprache::englisch), f.englisch) << f.hz;
   }
+}
+
+// A remote frequency's band item, by the same table: every item is reached,
+// the edges are Region 1's (3.8 MHz and 7.2 MHz lie outside), and between
+// the bands there is none.
+TEST(Bandplan, AmateurBandItemByTheRegionOneEdges) {
+  const struct {
+    std::int64_t hz;
+    int band;
+  } faelle[] = {
+      {1809999, -1},  {1810000, 0},   {1999999, 0},   {2000000, -1},  {3500000, 1},
+      {3799999, 1},   {3800000, -1},  {6999999, -1},  {7000000, 2},   {7199999, 2},
+      {7200000, -1},  {10100000, 3},  {10149999, 3},  {10150000, -1}, {12000000, -1},
+      {14000000, 4},  {14074000, 4},  {14349999, 4},  {14350000, -1}, {18068000, 5},
+      {18167999, 5},  {18168000, -1}, {21000000, 6},  {21449999, 6},  {21450000, -1},
+      {24890000, 7},  {24989999, 7},  {24990000, -1}, {28000000, 8},  {29699999, 8},
+      {29700000, -1}, {0, -1},        {-1, -1},       {INT32_MAX, -1},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(amateurband(f.hz), f.band) << f.hz;
 }
 
 // The shipped table has no bad line, and the segments of a band follow each

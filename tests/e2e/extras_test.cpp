@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
 // The entries of "E&xtras", top to bottom, separators skipped.
-enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kDeutsch, kEnglisch, kUeber };
+enum Eintrag { kSteuerport, kGeraet, kPortSofort, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
 
 // A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
 constexpr std::int32_t kVfo = 19100000;
@@ -103,7 +103,7 @@ TEST_F(Extras, ControlPortSwitchedOnListensAfterARestartWithoutTheOption) {
   ASSERT_TRUE(lauschtBinnen(port));
   EXPECT_EQ(ausgabe("rigctl -m 2 -r 127.0.0.1:" + std::to_string(port) + " F 14074000 f 2>&1"),
             "14074000\n");
-  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 + 9000000, 100000000));
+  EXPECT_EQ(ports[1].lesen(5), nachricht(14074000 - 9000000, 100000000));  // 20 m
 }
 
 TEST_F(Extras, CalibrationByCounterAndByZeroBeatSendsTheNewWordAndQuitKeepsIt) {
@@ -152,6 +152,39 @@ TEST_F(Extras, CalibrationByCounterAndByZeroBeatSendsTheNewWordAndQuitKeepsIt) {
     ASSERT_EQ(vfo.ende(), 0);
   }
   EXPECT_NE(text(cfg()).find("\r\nTaktfrequenz     =100004000\r\n"), std::string::npos);
+}
+
+// "Generator ...": an AD9850 picked from the chooser tunes with its 125 MHz
+// from the next message on; a value the settings file would not read is
+// refused and changes nothing; quit keeps the clock in the same 19 lines.
+TEST_F(Extras, GeneratorClockFromTheChooserSendsTheNewWordAndQuitKeepsIt) {
+  {
+    VfoLauf vfo(ports, mitKonfiguration());
+    ASSERT_EQ(ports[1].lesen(5), nachricht(kVfo, 100000000));
+    const Window w = x.fenster(vfo.pid(), kTitel);
+    ASSERT_NE(w, 0u);
+    waehlen(w, kGenerator);
+    Window dialog = x.fenster(vfo.pid(), "Generator");
+    ASSERT_NE(dialog, 0u);
+    x.taste(dialog, "b", true);  // "&Baustein:", at "Si5351A (100 MHz)"
+    x.taste(dialog, "Up");
+    x.taste(dialog, "Up");       // "AD9850 (125 MHz)"
+    x.taste(dialog, "Return");
+    EXPECT_EQ(ports[1].lesen(5), nachricht(kVfo, 125000000));
+
+    waehlen(w, kGenerator);
+    dialog = x.fenster(vfo.pid(), "Generator");
+    ASSERT_NE(dialog, 0u);
+    x.taste(dialog, "r", true);  // "&Referenztakt (Hz):", its digits selected
+    x.tippen(dialog, "180.000.000");
+    x.taste(dialog, "Return");   // refused: the dialog stays
+    x.taste(dialog, "Escape");
+    EXPECT_TRUE(ports[1].alles().empty());
+    x.taste(w, "q");
+    ASSERT_EQ(vfo.ende(), 0);
+  }
+  EXPECT_NE(text(cfg()).find("\r\nTaktfrequenz     =125000000\r\n"), std::string::npos);
+  EXPECT_EQ(text(cfg()).size(), 488u);
 }
 
 TEST_F(Extras, EnglishIsKeptAcrossARestartForBoxesAndDialogs) {

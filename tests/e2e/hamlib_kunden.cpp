@@ -39,8 +39,9 @@ std::pair<std::string, int> pythonHamlib(int port, std::int32_t hz) {
       "r.close()'");
 }
 
-std::vector<std::uint8_t> nachrichtFuer(std::int32_t skala) {
-  const auto n = abstimmnachricht(abstimmwort(vfoFrequenz(skala, true, true, 9000000), 100000000));
+std::vector<std::uint8_t> nachrichtFuer(std::int32_t skala, bool zfAddiert) {
+  const auto n =
+      abstimmnachricht(abstimmwort(vfoFrequenz(skala, true, zfAddiert, 9000000), 100000000));
   return {n.begin(), n.end()};
 }
 

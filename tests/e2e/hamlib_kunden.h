@@ -21,8 +21,10 @@ std::pair<std::string, int> pythonHamlib(int port, std::int32_t hz);
 
 // The tuning message for a dial frequency after a first start without
 // vfo.cfg: 30 m, the IF of 9 MHz added, clock 100 MHz, limit 35 MHz; so the
-// dial can be tuned from 0 to kObereGrenze Hz.
-std::vector<std::uint8_t> nachrichtFuer(std::int32_t skala);
+// dial can be tuned from 0 to kObereGrenze Hz. zfAddiert false: on a band
+// that subtracts the IF (20 m to 10 m), where a remote frequency there
+// leads.
+std::vector<std::uint8_t> nachrichtFuer(std::int32_t skala, bool zfAddiert = true);
 inline constexpr std::int32_t kObereGrenze = 26000000;
 
 // Lines the control port refuses, each with its answer; none of them

@@ -45,7 +45,7 @@ TEST_F(Fernsteuerung, HamlibClientsTuneAndReadTheDial) {
   starten();
   // Debian's rigctl through Hamlib's NET rigctl backend: open, set, read.
   EXPECT_EQ(rigctl("F 14074000 f"), "14074000\n");
-  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14074000));
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14074000, false));  // 20 m
   EXPECT_EQ(rigctl("m v s t"), "USB\n3000\nVFOA\n0\nVFOA\n0\n");
   EXPECT_EQ(rigctl("M PKTFM 12000 m"), "FM-D\n12000\n");  // Hamlib 4.5 names PKTFM so
 
@@ -56,6 +56,35 @@ TEST_F(Fernsteuerung, HamlibClientsTuneAndReadTheDial) {
   EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(7074000));
   EXPECT_TRUE(ports[1].alles().empty());
   EXPECT_FALSE(fehlerfenster());
+}
+
+// Station software knows nothing of the band items: a frequency selects the
+// item whose band holds it, and the IF takes that band's sign (9 MHz
+// subtracted on 20 m, added on 40 m); between the bands the item stays.
+// Quitting keeps the item the last remote frequency chose.
+TEST_F(Fernsteuerung, RemoteFrequencySelectsTheBandItemThatHoldsIt) {
+  starten();  // 30 m
+  const struct {
+    const char* hz;
+    std::int32_t skala;
+    bool zfAddiert;
+  } schritte[] = {
+      {"14074000", 14074000, false},  // 30 m -> 20 m
+      {"12000000", 12000000, false},  // between 30 m and 20 m: 20 m stays
+      {"7030000", 7030000, true},     // 20 m -> 40 m, beyond 20 m's range
+      {"12000000", 12000000, true},   // 40 m stays
+  };
+  for (const auto& s : schritte) {
+    EXPECT_EQ(rigctl(std::string("F ") + s.hz + " f"), std::string(s.hz) + "\n");
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(s.skala, s.zfAddiert)) << s.hz;
+  }
+  const Window w = x.fenster(vfo->pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  x.taste(w, "q");
+  ASSERT_EQ(vfo->ende(), 0);
+  const auto cfgText = dateiInhalt(cfg());
+  EXPECT_NE(std::string(cfgText.begin(), cfgText.end()).find("Bandschalter     =2\r\n"),
+            std::string::npos);
 }
 
 TEST_F(Fernsteuerung, RefusedCommandsSendNothingAndOpenNoBox) {
@@ -206,7 +235,7 @@ TEST_F(Fernsteuerung, ThirtyTwoPollingClientsGetEveryAnswer) {
   TcpKunde steller(port);
   for (int i = 0; i < 20; ++i) {
     EXPECT_EQ(steller.frage(i % 2 ? "F 10100000" : "F 14074000"), "RPRT 0\n");
-    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(i % 2 ? 10100000 : 14074000));
+    EXPECT_EQ(ports[1].lesen(5), i % 2 ? nachrichtFuer(10100000) : nachrichtFuer(14074000, false));
     std::this_thread::sleep_for(100ms);
   }
   for (auto& t : kunden) t.join();

@@ -98,4 +98,28 @@ TEST_F(Speicher, RecallByKeyboardSendsTheMemoryAndOverTheLimitNothing) {
   vfo.toeten();
 }
 
+// A file of 100,000 lines that are no memories (200 kB, well under the
+// file's bound) opens as fast as a short one: the list shows, and its one
+// memory is recalled.
+TEST_F(Speicher, AFileOfManyBadLinesOpensAtOnce) {
+  std::string zeilen;
+  for (int i = 0; i < 100000; ++i) zeilen += "x\n";
+  dateiSchreiben(speicher(), zeilen + "7074000; 40m; FT8\n");
+  auto o = optionen();
+  o.konfiguration = konfiguration.pfad();
+  VfoLauf vfo(ports, o);
+  ASSERT_EQ(ports[1].lesen(5), nachricht(10100000 + 9000000));
+  const Window w = x.fenster(vfo.pid(), kTitel);
+  ASSERT_NE(w, 0u);
+  waehlen(w, kSpeicherliste);
+  const Window liste = x.fenster(vfo.pid(), "Speicherliste");
+  ASSERT_NE(liste, 0u);
+  x.taste(liste, "Return");
+  EXPECT_EQ(ports[1].lesen(5), nachricht(7074000 + 9000000));
+  x.taste(liste, "Escape");
+  ASSERT_TRUE(verschwunden(vfo.pid(), "Speicherliste"));
+  x.taste(w, "q");
+  EXPECT_EQ(vfo.ende(), 0);
+}
+
 }  // namespace

@@ -194,6 +194,13 @@ void XAnzeige::zeigen(Window w, int x, int y) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the pointer arrives first
 }
 
+void XAnzeige::klicken(Window w, int x, int y) {
+  zeigen(w, x, y);
+  XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+  XSync(dpy_, False);
+}
+
 void XAnzeige::rad(Window w, int x, int y, int rasten) {
   zeigen(w, x, y);
   const unsigned int knopf = rasten > 0 ? 4 : 5;
@@ -201,6 +208,13 @@ void XAnzeige::rad(Window w, int x, int y, int rasten) {
     XTestFakeButtonEvent(dpy_, knopf, True, CurrentTime);
     XTestFakeButtonEvent(dpy_, knopf, False, CurrentTime);
   }
+  XSync(dpy_, False);
+}
+
+void XAnzeige::klicken(Window w, int x, int y, unsigned int knopf) {
+  zeigen(w, x, y);
+  XTestFakeButtonEvent(dpy_, knopf, True, CurrentTime);
+  XTestFakeButtonEvent(dpy_, knopf, False, CurrentTime);
   XSync(dpy_, False);
 }
 

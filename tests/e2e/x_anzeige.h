@@ -65,11 +65,17 @@ class XAnzeige {
   void druecken(const std::string& keysym);
   // Moves the pointer to (x, y) of the window.
   void zeigen(Window w, int x, int y);
+  // Moves the pointer there and clicks the left button, as a user gives a
+  // window the focus; the keyboard focus is left to the program.
+  void klicken(Window w, int x, int y);
   // The same, one key every abstand, each sent to the server at once.
   void tasten(Window w, const std::string& keysym, int anzahl, std::chrono::microseconds abstand);
   // Moves the pointer to (x, y) of the window and turns the wheel by `rasten`
   // clicks: up (X button 4) when positive, down (button 5) when negative.
   void rad(Window w, int x, int y, int rasten);
+  // Moves the pointer to (x, y) of the window and clicks the X button
+  // (1 left, 3 right) there.
+  void klicken(Window w, int x, int y, unsigned int knopf);
   // The close box: the window manager's WM_DELETE_WINDOW request.
   void schliessen(Window w);
   // What the window shows now.

@@ -17,7 +17,8 @@ class GeraetAttrappe : public Funkgeraet {
     hz = neu;
     gesetzt.push_back(neu);
   }
-  void generatorSetzen(std::int32_t neu) override { generator.push_back(neu); }
+  void sendefrequenzSetzen(std::int32_t neu) override { generator.push_back(neu); }
+  void skalaAusgeben() override { generator.push_back(hz); }
 
   std::int32_t hz = 10100000;
   Frequenzbereich bereichJetzt{0, 26000000};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -59,6 +60,17 @@ TEST(Speicherdatei, ReadsEachLineOrSaysWhyNot) {
   }
 }
 
+// A quoted field shows its control characters, so that a NUL cannot cut the
+// notes short where a window takes texts up to a NUL, nor a CR break a line.
+TEST(Speicherdatei, QuotesShowControlCharacters) {
+  using namespace std::string_view_literals;
+  const Speicherinhalt inhalt = speicherLesen("70\0" "74;40m;a\n7074000;4\r0m;b\n"sv);
+  ASSERT_EQ(inhalt.hinweise.size(), 2u);
+  EXPECT_EQ(inhalt.hinweise[0].in(Sprache::deutsch),
+            "Zeile 1: „70\\x0074“ ist keine Frequenz von 1 bis 2147483647 Hz");
+  EXPECT_EQ(inhalt.hinweise[1].in(Sprache::deutsch), "Zeile 2: unbekanntes Band „4\\x0D0m“");
+}
+
 TEST(Speicherdatei, ANameTooLongIsRefusedAtTheBound) {
   const std::string grenze(kNamenGrenze, 'n');
   EXPECT_EQ(speicherLesen("7074000;40m;" + grenze).zeilen[0].platz->name, grenze);
@@ -94,13 +106,12 @@ TEST(Speicherdatei, BadLinesAreSkippedAndTheOthersKept) {
   EXPECT_EQ(inhalt.hinweise[1].in(Sprache::deutsch), "Zeile 6: unbekanntes Band „99m“");
 }
 
-// What was read is written back as it was, line for line (its ends become
-// LF); a memory made here is written in the file's format and read back the
-// same.
+// What was read is written back as it was, line for line; a memory made
+// here is written in the file's format and read back the same.
 TEST(Speicherdatei, RoundTrip) {
   const std::string datei = "# Kopf\n  7074000 ;  40 m ; FT8\nUnsinn; das bleibt\n\n";
   Speicherinhalt inhalt = speicherLesen(datei);
-  EXPECT_EQ(speicherText(inhalt.zeilen), datei);
+  EXPECT_EQ(speicherText(inhalt.zeilen, inhalt.umbruch), datei);
 
   const std::vector<Speicherplatz> neue = {
       {1838000, "JT65 Anruf", 0, ""},
@@ -108,7 +119,7 @@ TEST(Speicherdatei, RoundTrip) {
       {2147483647, "ohne Band", -1, ""},
   };
   for (const auto& p : neue) inhalt.zeilen.push_back({p, {}});
-  const std::string text = speicherText(inhalt.zeilen);
+  const std::string text = speicherText(inhalt.zeilen, inhalt.umbruch);
   EXPECT_TRUE(text.starts_with(datei));
   EXPECT_EQ(text.substr(datei.size()),
             "1838000; 160m; JT65 Anruf\n"

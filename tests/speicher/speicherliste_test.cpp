@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/ea_fehler.h"
+#include "settings/sichere_datei.h"
 #include "speicher/speicherbedienung.h"
 #include "tests/gemeinsam/beispiel.h"
 #include "tests/settings/testordner.h"
@@ -63,7 +64,53 @@ TEST(Speicherliste, KeepsWhatItCannotRead) {
   ASSERT_EQ(liste.plaetze().size(), 2u);
   liste.umbenennen(1, "zwanzig");
   liste.loeschen(0);
-  EXPECT_EQ(dateiLesen(datei), "# meine\n7,074 MHz;40m;Tippfehler\n14074000; 20m; zwanzig\n");
+  EXPECT_EQ(dateiLesen(datei), "# meine\r\n7,074 MHz;40m;Tippfehler\r\n14074000; 20m; zwanzig\r\n");
+}
+
+// Lines keep their own ends through a save, whichever the file has, however
+// mixed; what is written anew ends as the file's first line does.
+TEST(Speicherliste, LinesKeepTheirEnds) {
+  const struct {
+    const char* datei;
+    const char* danach;
+  } faelle[] = {
+      {"# a\r\n7074000;40m;FT8\r\nUnsinn\r\n", "# a\r\n7074000;40m;FT8\r\nUnsinn\r\n3650000; 80m; neu\r\n"},
+      {"# a\n7074000;40m;FT8\r\nUnsinn\n", "# a\n7074000;40m;FT8\r\nUnsinn\n3650000; 80m; neu\n"},
+      {"# a\r\nUnsinn", "# a\r\nUnsinn\r\n3650000; 80m; neu\r\n"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    Testordner ordner;
+    const fs::path datei = ordner.pfad() / "speicher.txt";
+    dateiSchreiben(datei, f.datei);
+    Speicherliste liste(datei.string());
+    liste.laden();
+    liste.hinzufuegen({{3650000, "neu", 1, ""}});
+    EXPECT_EQ(dateiLesen(datei), f.danach);
+  }
+}
+
+// An import never makes the file bigger than it can be read back: it stops at
+// the bound, says how many it left out, and every memory that was there stays.
+TEST(Speicherliste, AddingStopsAtTheFilesBound) {
+  Testordner ordner;
+  const fs::path datei = ordner.pfad() / "speicher.txt";
+  dateiSchreiben(datei, "7074000; 40m; FT8\n");
+  Speicherliste liste(datei.string());
+  liste.laden();
+  const std::vector<Speicherplatz> viele(100000, {14074000, "FT8 auf zwanzig Metern", 4, ""});
+  const std::size_t genommen = liste.hinzufuegen(viele);
+  EXPECT_GT(genommen, 0u);
+  EXPECT_LT(genommen, viele.size());
+  EXPECT_LE(fs::file_size(datei), SichereDatei::kGrenze);
+  EXPECT_GT(fs::file_size(datei) + 40, SichereDatei::kGrenze);  // nothing left out that fitted
+
+  Speicherliste wieder(datei.string());
+  EXPECT_TRUE(wieder.laden().empty());
+  ASSERT_EQ(wieder.plaetze().size(), genommen + 1);
+  EXPECT_EQ(wieder.plaetze()[0], (Speicherplatz{7074000, "FT8", 2, ""}));
+  EXPECT_EQ(wieder.hinzufuegen({viele[0]}), 0u);
+  EXPECT_EQ(wieder.plaetze().size(), genommen + 1);
 }
 
 // Whatever stands at the file's name, reading never waits and never gives
@@ -209,6 +256,38 @@ TEST_F(SpeicherbedienungTest, ImportAddsToTheMemories) {
   EXPECT_THROW(speicher.importieren((ordner.pfad() / "fifo.csv").string()), Fehler);
   ::alarm(0);
   EXPECT_EQ(speicher.liste().plaetze().size(), 2u);
+}
+
+// Many bad lines: the first few are named, the rest counted.
+TEST_F(SpeicherbedienungTest, LoadNamesTheFirstSkippedLinesAndCountsTheRest) {
+  dateiSchreiben(ordner.pfad() / "speicher.txt", "a\nb\n7074000;40m;FT8\nc\nd\ne\n");
+  const auto hinweise = texte(speicher.laden());
+  ASSERT_EQ(hinweise.size(), Speicherbedienung::kHinweiseGezeigt + 1);
+  EXPECT_NE(hinweise[0].find(": Zeile 1: "), std::string::npos);
+  EXPECT_NE(hinweise[2].find(": Zeile 4: "), std::string::npos);
+  EXPECT_EQ(hinweise.back(), "… und 2 weitere übersprungene Zeilen");
+  EXPECT_EQ(speicher.liste().plaetze().size(), 1u);
+}
+
+// A list too long for the memory file: what fits is taken and the report
+// says the rest was left out; storing the dial then says why it cannot.
+TEST_F(SpeicherbedienungTest, ImportStopsAtTheFilesBoundAndSaysSo) {
+  const fs::path csv = ordner.pfad() / "liste.csv";
+  std::string zeilen;
+  for (int i = 0; i < 100000; ++i) zeilen += "7.074,a\n";  // 800 kB, as memories twice that
+  dateiSchreiben(csv, zeilen);
+  const Einlesung e = speicher.importieren(csv.string());
+  ASSERT_GT(e.ueberGrenze, 0u);
+  EXPECT_EQ(e.plaetze.size() + e.ueberGrenze, 100000u);
+  EXPECT_EQ(speicher.liste().plaetze().size(), e.plaetze.size());
+  EXPECT_EQ(einlesungText(e).in(Sprache::deutsch),
+            std::to_string(e.plaetze.size()) +
+                " Speicher übernommen, 0 Zeilen übersprungen. Die Speicherdatei hat ihre Grenze von 1 MiB "
+                "erreicht: " + std::to_string(e.ueberGrenze) + " weitere Speicher nicht übernommen.");
+  EXPECT_LE(fs::file_size(ordner.pfad() / "speicher.txt"), SichereDatei::kGrenze);
+  EXPECT_THROW(speicher.speichernUnter("noch einer"), Fehler);
+  EXPECT_TRUE(speicher.laden().empty());
+  EXPECT_EQ(speicher.liste().plaetze().size(), e.plaetze.size());
 }
 
 TEST(Speicherliste, ListTextShowsDialBandNameAndNote) {

@@ -29,7 +29,7 @@ TEST(Meldung, WordedInEitherLanguageWithItsValues) {
       {EAFehler::nichtGelesen(kZeileZuLang).meldung(),
        "vfo.cfg was not read completely at start and is not overwritten: line longer than 64 "
        "KiB"},
-      {zfKnopfText(9000000), "&IF = 9.000.000 Hz"},
+      {zfKnopfText(9000000), "&IF = 9,000,000 Hz"},
       {Meldung(VFO_TEXT("Kern", "kein Text des Katalogs")), "kein Text des Katalogs"},
   };
   for (const auto& [meldung, englisch] : faelle) {

@@ -204,6 +204,62 @@ TEST_F(AbstimmungTest, BandChoiceTakesPresetAndIfSignFromMask) {
   EXPECT_EQ(z.Frequenz, 1);
 }
 
+// A frequency from station software selects the band item that holds it,
+// without the band's preset, and the IF takes that band's sign; between the
+// bands the item stays. Whether it can be sent is judged with the band it
+// selects: on 20 m (IF subtracted) 7030000 lies below the range, and on 40 m
+// it is sent.
+TEST_F(AbstimmungTest, RemoteFrequencySelectsItsBandItemAndTheIfSign) {
+  struct Fall {
+    int bandVorher;
+    std::int32_t hz;
+    int band;
+    bool addieren;
+  };
+  const Fall faelle[] = {
+      {3, 14074000, 4, false}, {4, 7030000, 2, true},  {4, 12000000, 4, false},
+      {2, 12000000, 2, true},  {3, 28074000, 8, false}, {-1, 3573000, 1, true},
+      {4, 14074000, 4, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.hz);
+    abstimmung.bandWaehlen(f.bandVorher);
+    const int vorher = port.nachrichten();
+    EXPECT_TRUE(abstimmung.fernAbstimmbar(f.hz));
+    abstimmung.fernAbstimmen(f.hz);
+    EXPECT_EQ(abstimmung.bandIndex(), f.band);
+    EXPECT_EQ(fenster.band, f.band);
+    EXPECT_EQ(z.ZfAddieren, f.addieren);
+    EXPECT_EQ(z.Frequenz, f.hz);
+    EXPECT_EQ(fenster.skala, skalaText(f.hz));
+    ASSERT_EQ(port.nachrichten(), vorher + 1);
+    const Abstimmnachricht n =
+        abstimmnachricht(abstimmwort(vfoFrequenz(f.hz, true, f.addieren, 9000000), 100000000));
+    EXPECT_EQ(Bytes(port.bytes.end() - 5, port.bytes.end()), Bytes(n.begin(), n.end()));
+  }
+  EXPECT_EQ(fenster.meldungen, 0);
+
+  abstimmung.bandWaehlen(4);
+  EXPECT_FALSE(abstimmung.abstimmbereich().enthaelt(7030000));
+  EXPECT_TRUE(abstimmung.fernAbstimmbar(7030000));
+  // Outside every band the item's range holds: 30 MHz plus the IF is over
+  // the limit on 30 m, and 44 MHz on 20 m.
+  abstimmung.bandWaehlen(3);
+  EXPECT_FALSE(abstimmung.fernAbstimmbar(30000000));
+  EXPECT_TRUE(abstimmung.fernAbstimmbar(26000000));
+  EXPECT_FALSE(abstimmung.fernAbstimmbar(26000001));
+  abstimmung.bandWaehlen(4);
+  EXPECT_TRUE(abstimmung.fernAbstimmbar(30000000));
+  EXPECT_FALSE(abstimmung.fernAbstimmbar(44000001));
+
+  // A typed frequency keeps the item: the operator chose the band.
+  abstimmung.bandWaehlen(3);
+  fenster.antwort = "14074000";
+  abstimmung.frequenzEingeben();
+  EXPECT_EQ(abstimmung.bandIndex(), 3);
+  EXPECT_TRUE(z.ZfAddieren);
+}
+
 TEST_F(AbstimmungTest, FrequencyEntryAcceptedCancelledAndRejected) {
   z.Frequenz = 14000000;
   fenster.antwort = " 7000000";
@@ -248,6 +304,37 @@ TEST_F(AbstimmungTest, NewClockResendsTheDialsMessage) {
   EXPECT_NE(port.bytes, (Bytes{0xCD, 0xCC, 0xCC, 0x0C, 0x50}));  // the old clock's word
   EXPECT_EQ(fenster.skala, skala);
   EXPECT_EQ(fenster.vfo, vfo);
+}
+
+// The generator's values at once: the next message uses the new clock, IF
+// and the selected band's new sign; the limit refuses at once; a preset
+// waits for the next band choice; mask bits above the bands are kept.
+TEST_F(AbstimmungTest, GeneratorValuesTakeEffectAtOnce) {
+  abstimmung.bandWaehlen(4);  // 20 m: 14000000, IF subtracted
+  port.bytes.clear();
+  Generatorwerte w = generatorwerte(z);
+  w.takt = 125000000;
+  w.zwischenfrequenz = 10700000;
+  w.zfAddition = 15 | (1 << 4) | (1 << 12);  // now added on 20 m
+  w.bandfrequenz[4] = 14074000;
+  abstimmung.generatorSetzen(w);
+  EXPECT_EQ(generatorwerte(z), w);
+  EXPECT_TRUE(z.ZfAddieren);
+  EXPECT_EQ(z.Frequenz, 14000000);
+  EXPECT_EQ(fenster.zfKnopf, "&ZF = 10.700.000 Hz");
+  const auto n = abstimmnachricht(abstimmwort(24700000, 125000000));
+  EXPECT_EQ(port.bytes, Bytes(n.begin(), n.end()));
+
+  w.endfrequenz = 20000000;
+  port.bytes.clear();
+  abstimmung.generatorSetzen(w);
+  EXPECT_TRUE(port.bytes.empty());
+  EXPECT_EQ(fenster.meldungen, 1);
+
+  abstimmung.bandWaehlen(0);
+  abstimmung.bandWaehlen(4);
+  EXPECT_EQ(z.Frequenz, 14074000);
+  EXPECT_EQ(z.ZfAddition, 15 | (1 << 4) | (1 << 12));
 }
 
 TEST_F(AbstimmungTest, IfSwitchSendsWithItsNewStateOnlyWhenItChanges) {

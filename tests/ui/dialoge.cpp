@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 bool aktivieren(QWidget* fenster) {
@@ -63,11 +64,17 @@ Antwort eingeben(const QString& text) {
   };
 }
 
-Antwort abbrechenKnopf() {
-  return [](QWidget* w) {
-    for (auto* knopf : w->findChildren<QPushButton*>())
-      if (knopf->text() == QStringLiteral("Abbrechen")) knopf->click();
+Antwort knopf(const QString& text) {
+  return [text](QWidget* w) {
+    for (auto* k : w->findChildren<QPushButton*>())
+      if (k->text() == text) k->click();
   };
+}
+
+Antwort abbrechenKnopf() { return knopf(QStringLiteral("Abbrechen")); }
+
+Antwort enter() {
+  return [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); };
 }
 
 Antwort escape() {
@@ -76,4 +83,10 @@ Antwort escape() {
 
 Antwort schliessen() {
   return [](QWidget* w) { w->close(); };
+}
+
+QString tippText(const QWidget* w) {
+  QTextDocument text;
+  text.setHtml(w->toolTip());
+  return text.toPlainText();
 }

@@ -29,9 +29,14 @@ bool aktivieren(QWidget* fenster);
 // fails the test.
 std::vector<Dialog> mitDialogen(const std::function<void()>& aktion, std::vector<Antwort> antworten);
 
+// A widget's tooltip as the operator reads it.
+QString tippText(const QWidget* w);
+
 // Answers.
 Antwort okKnopf();                         // message box: OK
 Antwort eingeben(const QString& text);     // entry dialog: type text, Enter
 Antwort abbrechenKnopf();                  // entry dialog: "Abbrechen"
+Antwort knopf(const QString& text);        // the button with that caption
+Antwort enter();                           // Enter on the dialog: its default
 Antwort escape();
 Antwort schliessen();                      // the close box

@@ -164,15 +164,15 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
 
   EXPECT_EQ(fenster.Button3->text(), "&Frequency entry");
   EXPECT_EQ(fenster.Button4->text(), "&Quit");
-  EXPECT_EQ(fenster.Button5->text(), "&IF = 9.000.000 Hz");
+  EXPECT_EQ(fenster.Button5->text(), "&IF = 9,000,000 Hz");
   EXPECT_EQ(fenster.CheckBox1->text(), "Apply IF &value");
   EXPECT_EQ(fenster.RadioGroup1->title(), "Step");
   EXPECT_EQ(fenster.Datei1->title(), "&File");
   EXPECT_EQ(fenster.Extras1->title(), "E&xtras");
   EXPECT_EQ(fenster.Kalibrieren1->text(), "Calibrate reference clock ...");
-  EXPECT_EQ(fenster.PortAnzeige->toolTip(), "COM2 (/dev/ttyS1) is not open: no such device");
-  EXPECT_EQ(skala(), "10.100.000 Hz");
-  EXPECT_EQ(vfo(), "VFO = 19.100.000 Hz");
+  EXPECT_EQ(tippText(fenster.PortAnzeige), "COM2 (/dev/ttyS1) is not open: no such device");
+  EXPECT_EQ(skala(), "10,100,000 Hz");
+  EXPECT_EQ(vfo(), "VFO = 19,100,000 Hz");
 
   // The core's texts: an entry dialog, its error, the over-limit box.
   auto gesehen =
@@ -199,8 +199,10 @@ TEST_F(ExtrasTest, EnglishAtOnceForWindowMenusDialogsAndCoreTextsAndKept) {
   EXPECT_EQ(conf().value("sprache").toString(), "de");
   EXPECT_EQ(fenster.Button4->text(), "&Quitt");
   EXPECT_EQ(fenster.Button5->text(), "&ZF = 9.000.000 Hz");
+  EXPECT_EQ(skala(), "40.000.000 Hz");  // the entry above, written anew
+  EXPECT_EQ(vfo(), "VFO = 49.000.000 Hz");
   EXPECT_EQ(fenster.Datei1->title(), "&Datei");
-  EXPECT_EQ(fenster.PortAnzeige->toolTip(),
+  EXPECT_EQ(tippText(fenster.PortAnzeige),
             "COM2 (/dev/ttyS1) ist nicht offen: kein solches Gerät");
 }
 

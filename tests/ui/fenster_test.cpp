@@ -380,7 +380,8 @@ TEST(FensterEntwurf, DesignTextsSelectionsAndMenu) {
                                 "  10 Hz F11", "  1 Hz F12", "&Quitt", "S&peicher",
                                 "  Speichern unter ... ", "  Speicherliste ... ", "  Importieren ... ",
                                 "   ", "  Bandplan anzeigen ", "E&xtras",
-                                "  Steuerport (rigctld) ... ", "  Referenztakt kalibrieren ... ",
+                                "  Steuerport (rigctld) ... ", "  Port und Baudrate sofort übernehmen ",
+                                "  Referenztakt kalibrieren ... ", "  Generator ... ",
                                 "   ", "  Sprache: Deutsch ", "  Sprache: English ", "   ",
                                 "  Über vfo ... "}));
   EXPECT_TRUE(f.Deutsch1->isChecked());

@@ -67,7 +67,7 @@ TEST_F(Zuordnung, SavedAsQSettingsWritesItAndReadBack) {
   EXPECT_EQ(qt.value("COM4").toString().toStdString(), seltsam);
   EXPECT_EQ(qt.value("Fremd/wert").toInt(), 1);
 
-  EXPECT_TRUE(zuordnungAnwenden().leer());
+  EXPECT_TRUE(zuordnungAnwenden().empty());
   EXPECT_EQ(geraetePfad(0), "/dev/ttyS3");
   EXPECT_EQ(geraetePfad(1), "/dev/ttyUSB0");
   EXPECT_EQ(geraetePfad(2), altePfade[2]);
@@ -135,8 +135,10 @@ TEST_F(Zuordnung, SaveRefusesWhatItMayNotReplaceAndSaysWhy) {
       EXPECT_EQ(nachher.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec);
       EXPECT_EQ(lesen(fremd), fremdVorher);
       // Nor is it used at start, which says why.
-      EXPECT_EQ(zuordnungAnwenden().wortlaut(), "vfo: " + ini().string() + " nicht gelesen (" +
-                                                   f.grund + "); ohne gespeicherte Zuordnung");
+      const std::vector<Meldung> zeilen = zuordnungAnwenden();
+      ASSERT_EQ(zeilen.size(), 1u);
+      EXPECT_EQ(zeilen[0].wortlaut(), "vfo: " + ini().string() + " nicht gelesen (" + f.grund +
+                                          "); ohne gespeicherte Zuordnung");
       EXPECT_EQ(geraetePfad(1), altePfade[1]);
     }
   }

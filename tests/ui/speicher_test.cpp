@@ -118,10 +118,11 @@ TEST_F(SpeicherTest, RecallOverTheLimitByMouseShowsTheBoxAndSendsNothing) {
 }
 
 // A bad line is shown in the list's note and kept in the file through a
-// rename and a delete.
+// rename and a delete. Deleting asks first: Enter (the default) and "Nein"
+// keep the memory, "Ja" deletes it.
 TEST_F(SpeicherTest, RenameAndDeleteKeepTheLinesNotRead) {
   anlegen("7074000; 40m; FT8\nkaputt\n14074000; 20m; FT8 20\n");
-  liste(
+  const auto gesehen = liste(
       [&](SpeicherDialog* d) {
         EXPECT_TRUE(d->Hinweise->isVisibleTo(d));
         EXPECT_TRUE(d->Hinweise->text().contains(QStringLiteral("Zeile 2: 3 oder 4")));
@@ -129,10 +130,21 @@ TEST_F(SpeicherTest, RenameAndDeleteKeepTheLinesNotRead) {
         d->Umbenennen->click();
         EXPECT_EQ(d->Liste->item(1)->text(), QStringLiteral("14.074.000 Hz   20 m   zwanzig"));
         d->Liste->setCurrentRow(0);
+        for (int i = 0; i < 2; ++i) {
+          d->Loeschen->click();
+          ASSERT_EQ(d->Liste->count(), 2);
+        }
         d->Loeschen->click();
         ASSERT_EQ(d->Liste->count(), 1);
       },
-      {eingeben(QStringLiteral("zwanzig"))});
+      {eingeben(QStringLiteral("zwanzig")), enter(), knopf(QStringLiteral("&Nein")), knopf(QStringLiteral("&Ja"))});
+  ASSERT_EQ(gesehen.size(), 5u);
+  for (std::size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(gesehen[i].titel, QStringLiteral("Speicher löschen"));
+    EXPECT_EQ(gesehen[i].text, QStringLiteral("Diesen Speicher löschen?\n\n7.074.000 Hz   40 m   FT8"));
+    EXPECT_EQ(gesehen[i].symbol, QMessageBox::Question);
+    EXPECT_EQ(gesehen[i].knoepfe, 2);
+  }
   EXPECT_EQ(inhalt(), "kaputt\n14074000; 20m; zwanzig\n");
   EXPECT_TRUE(port.bytes.empty());
 }

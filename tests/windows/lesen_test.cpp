@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -88,21 +89,32 @@ TEST(LesenWindows, ReadsAcrossBlocksUpToCtrlZ) {
 }
 
 // A name Windows hands over in UTF-16, as the open dialog does: with an
-// umlaut it is still the same file for the file calls.
-TEST(LesenWindows, ANameFromWindowsWithAnUmlautOpensTheFile) {
-  Testordner ordner;
-  const fs::path pfad = ordner.pfad() / L"Funkger\u00e4te.csv";
-  {
-    const DateiHandle neu(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_TRUE(neu.offen());
-    DWORD n = 0;
-    ASSERT_TRUE(WriteFile(neu.handle(), "7074000\r\n", 9, &n, nullptr));
+// umlaut, or in a script the system's code page lacks, it is still the same
+// file for the file calls, for reading and for replacing.
+TEST(LesenWindows, ANameFromWindowsInAnyScriptOpensTheFile) {
+  for (const wchar_t* name : {L"Funkger\u00e4te.csv", L"\u65e5\u672c.csv", L"\u0420\u0430\u0434\u0438\u043e.csv"}) {
+    Testordner ordner;
+    const fs::path pfad = ordner.pfad() / name;
+    SCOPED_TRACE(dateiname(pfad.filename().wstring()));
+    {
+      const DateiHandle neu(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+      ASSERT_TRUE(neu.offen());
+      DWORD n = 0;
+      ASSERT_TRUE(WriteFile(neu.handle(), "7074000\r\n", 9, &n, nullptr));
+    }
+    const std::string utf8 = dateiname(pfad.wstring());
+    ASSERT_FALSE(utf8.empty());
+    TextDatei datei;
+    datei.zuweisen(utf8);
+    ASSERT_EQ(datei.oeffnenLesen(), 0);
+    EXPECT_EQ(datei.zeileLesen(), "7074000");
+    datei.schliessen();
+
+    dateiErsetzen(utf8, "14074000\r\n");
+    EXPECT_EQ(std::filesystem::file_size(pfad), 10u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.pfad()), fs::directory_iterator()), 1);
   }
-  TextDatei datei;
-  datei.zuweisen(dateiname(pfad.wstring()));
-  ASSERT_EQ(datei.oeffnenLesen(), 0);
-  EXPECT_EQ(datei.zeileLesen(), "7074000");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The entries of "E&xtras", top to bottom, separators skipped.
-enum Eintrag { kSteuerport, kGeraet, kKalibrieren, kDeutsch, kEnglisch, kUeber };
+enum Eintrag { kSteuerport, kGeraet, kPortSofort, kKalibrieren, kGenerator, kDeutsch, kEnglisch, kUeber };
 
 // A first start without vfo.cfg: dial 10100000 on 30 m, IF 9 MHz added.
 constexpr std::int32_t kIf = 9000000;
@@ -138,6 +138,38 @@ TEST_F(ExtrasUnterWine, CalibrationFromTheMenuSendsTheNewWordAndQuitKeepsIt) {
   EXPECT_FALSE(fs::exists(conf()));  // nothing chosen that vfo.conf keeps
 }
 
+// "Generator ...": an AD9850 picked from the chooser tunes with its 125 MHz
+// from the next message on; a value the settings file would not read is
+// refused with its reason and changes nothing; quit keeps the clock.
+TEST_F(ExtrasUnterWine, GeneratorClockFromTheChooserSendsTheNewWordAndARefusalSaysWhy) {
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kGenerator);
+  Window dialog = box("Generator");
+  ASSERT_NE(dialog, 0u) << "no generator dialog";
+  anzeige_.taste(dialog, "b", true);  // "&Baustein:", at "Si5351A (100 MHz)"
+  anzeige_.taste(dialog, "Up");
+  anzeige_.taste(dialog, "Up");       // "AD9850 (125 MHz)"
+  anzeige_.taste(dialog, "Return");
+  EXPECT_EQ(com2_.lesen(5), nachricht(19100000, 125000000));
+
+  waehlen(kGenerator);
+  dialog = box("Generator");
+  ASSERT_NE(dialog, 0u);
+  anzeige_.taste(dialog, "r", true);  // "&Referenztakt (Hz):", its digits selected
+  anzeige_.tippen(dialog, "180.000.000");
+  anzeige_.taste(dialog, "Return");   // refused: the dialog stays and says why
+  EXPECT_TRUE(zeigt("Generator", "Referenztakt: \"180.000.000\" ist keine ganze Zahl"));
+  anzeige_.taste(dialog, "Escape");
+  EXPECT_TRUE(geschlossen("Generator"));
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+  const std::string cfg = dateiLesen(ordner_.cfg());
+  EXPECT_NE(cfg.find("\r\nTaktfrequenz     =125000000\r\n"), std::string::npos);
+  EXPECT_EQ(cfg.size(), 488u);
+}
+
 TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   EXPECT_EQ(zfMitBuchstabe("i"), "");
@@ -145,6 +177,10 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   // The captions change at once: the IF button's letter is now I.
   EXPECT_EQ(zfMitBuchstabe("i"), "Intermediate frequency");
   EXPECT_EQ(zfMitBuchstabe("z"), "");
+  // English groups every number with ",".
+  EXPECT_TRUE(zeigt(kTitel, "10,100,000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "VFO = 19,100,000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "&IF = 9,000,000 Hz\n"));
   EXPECT_EQ(anzeige_.titel(fenster_), kTitel);  // the title stays
   waehlen(kUeber);
   const Window ueber = box("About vfo");
@@ -157,8 +193,13 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
 
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   EXPECT_EQ(zfMitBuchstabe("i"), "Intermediate frequency");
+  EXPECT_TRUE(zeigt(kTitel, "10,100,000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "VFO = 19,100,000 Hz\n"));
   waehlen(kDeutsch);
   EXPECT_EQ(zfMitBuchstabe("z"), "Zwischenfrequenz");
+  EXPECT_TRUE(zeigt(kTitel, "10.100.000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "VFO = 19.100.000 Hz\n"));
+  EXPECT_TRUE(zeigt(kTitel, "&ZF = 9.000.000 Hz\n"));
   EXPECT_NE(dateiLesen(conf()).find("sprache=de\n"), std::string::npos);
   anzeige_.taste(fenster_, "q");
   endetMitNull();

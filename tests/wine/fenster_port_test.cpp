@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -98,34 +99,94 @@ TEST_F(PortUnterWine, StoredPortMissingAtStartIsAwaited) {
   endetMitNull();
 }
 
+// What vfo.exe wrote to standard error so far, waiting up to 20 s for text:
+// each line must be there while it runs, not only at its end.
+::testing::AssertionResult fehlerZeile(const fs::path& datei, const std::string& text) {
+  std::string gelesen;
+  for (int i = 0; i < 200; ++i) {
+    if (fs::exists(datei)) gelesen = dateiLesen(datei);
+    if (gelesen.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    std::this_thread::sleep_for(100ms);
+  }
+  return ::testing::AssertionFailure() << "\"" << text << "\" not in:\n" << gelesen;
+}
+
+// An entry of ports.ini edited by hand that names no port: COM2 stays shut,
+// stderr says why while the program runs, and nothing goes to Windows' own
+// COM2. A ports.ini that cannot be read is said at once as well.
+TEST_F(PortUnterWine, AnEntryThatNamesNoPortKeepsTheItemShutAndSaysWhy) {
+  const fs::path fehler = ordner_.pfad() / "stderr.txt";
+  struct Fall {
+    const char* eintrag;  // nullptr: ports.ini a folder
+    std::string zeile;
+  };
+  const Fall faelle[] = {
+      {"COM0", "ports.ini: COM2=„COM0“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {"COM 7", "ports.ini: COM2=„COM 7“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {"COM257", "ports.ini: COM2=„COM257“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {"/dev/ttyUSB0", "ports.ini: COM2=„/dev/ttyUSB0“ ist keine Schnittstelle; COM2 bleibt geschlossen"},
+      {nullptr, "ports.ini nicht gelesen ("},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eintrag ? f.eintrag : "folder");
+    fs::remove_all(portsIni());
+    fs::remove(fehler);
+    fs::create_directories(portsIni().parent_path());
+    if (f.eintrag) {
+      dateiSchreiben(portsIni(), std::string("[General]\r\nCOM2=") + f.eintrag + "\r\n");
+    } else {
+      fs::create_directory(portsIni());
+    }
+    vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
+                                          ordner_.pfad().string(), std::vector<std::string>{},
+                                          fehler.string());
+    ASSERT_NO_FATAL_FAILURE(fensterAbwarten());
+    EXPECT_TRUE(fehlerZeile(fehler, f.zeile));
+    if (f.eintrag) {
+      anzeige_.taste(fenster_, "F3");
+      EXPECT_TRUE(com2_.nichtsAngekommen());
+    } else {
+      EXPECT_EQ(com2_.lesen(5, 10s), nachricht(kStartVfo));
+    }
+    anzeige_.schliessen(fenster_);
+    endetMitNull();
+  }
+  fs::remove_all(portsIni());
+  fs::remove(fehler);
+}
+
 // "Extras" -> "Gerät zuordnen ...": the name typed moves the port at once,
 // the dial's message goes out there, and ports.ini keeps it for the next
-// start. A name that is no COM port is refused and changes nothing.
+// start. A name that is no COM port is refused and changes nothing: the
+// chooser stays open and says why.
 TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   Pty com7;
   comVerweisen(7, com7.pfad());
   ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
 
+  // The second entry of the Extras menu; the open menu keeps the focus.
+  anzeige_.taste(fenster_, "x", true);
+  anzeige_.taste("Down");
+  anzeige_.taste("Return");
+  const Window dialog = box("Gerät zuordnen");
+  ASSERT_NE(dialog, 0u) << "no chooser";
+  // Typed into the name, its text selected: with Alt+G at first, and
+  // after a refusal, where the name keeps the focus.
   const auto waehlen = [&](const std::string& name) {
-    // The second entry of the Extras menu; the open menu keeps the focus.
-    anzeige_.taste(fenster_, "x", true);
-    anzeige_.taste("Down");
-    anzeige_.taste("Return");
-    const Window dialog = box("Gerät zuordnen");
-    ASSERT_NE(dialog, 0u) << "no chooser";
-    anzeige_.taste(dialog, "g", true);
     for (char c : name) anzeige_.taste(dialog, std::string(1, c));
     anzeige_.taste(dialog, "Return");
   };
 
-  ASSERT_NO_FATAL_FAILURE(waehlen("LPT1"));
-  const Window fehler = box("Vfo");
-  ASSERT_NE(fehler, 0u) << "no error box";
-  anzeige_.taste(fehler, "Return");
+  anzeige_.taste(dialog, "g", true);
+  waehlen("lpt1");
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "\"lpt1\" ist keine serielle Schnittstelle (COM1 bis COM256)\n"));
+  EXPECT_EQ(anzeige_.fenster(vfo_->pid(), "Vfo", 300ms), 0u) << "an error box over the chooser";
   EXPECT_FALSE(fs::exists(portsIni()));
 
-  ASSERT_NO_FATAL_FAILURE(waehlen("com7"));
+  waehlen("com7");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo));
+  for (int i = 0; i < 50 && box("Gerät zuordnen", 0ms) != 0; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(box("Gerät zuordnen", 0ms), 0u) << "the chooser stayed open";
   anzeige_.taste(fenster_, "F3");
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo + 100));
   EXPECT_TRUE(com2_.nichtsAngekommen());
@@ -284,6 +345,60 @@ TEST_F(PortUnterWine, PortThatGoesAndComesBackGetsTheCurrentMessage) {
   EXPECT_EQ(neu.lesen(5), nachricht(kStartVfo + 200));
   anzeige_.schliessen(fenster_);
   endetMitNull();
+}
+
+// A right click on the Port group opens its context menu with the entry of
+// "Extras" that assigns a device, and that entry opens the chooser, which
+// "Aktualisieren" keeps open.
+TEST_F(PortUnterWine, PortGroupContextMenuOpensTheChooser) {
+  ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo)));
+  // Inside the Port group's frame, below its caption (the menu bar above).
+  anzeige_.klicken(fenster_, 124, 530, 3);
+  anzeige_.taste("Down");
+  anzeige_.taste("Return");
+  const Window dialog = box("Gerät zuordnen");
+  ASSERT_NE(dialog, 0u) << "no chooser from the context menu";
+  EXPECT_TRUE(zeigt("Gerät zuordnen", "&Aktualisieren\n"));
+  anzeige_.taste(dialog, "a", true);
+  EXPECT_NE(box("Gerät zuordnen", 1s), 0u) << "Aktualisieren closed the chooser";
+  anzeige_.taste(dialog, "Escape");
+  for (int i = 0; i < 50 && box("Gerät zuordnen", 0ms) != 0; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(box("Gerät zuordnen", 0ms), 0u) << "Escape left the chooser open";
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+  anzeige_.schliessen(fenster_);
+  endetMitNull();
+}
+
+// A key pressed while the port is away (its pty gone, its link removed):
+// once a new device is at the same place, that key's message arrives there
+// without another key. Windows' own COM2 as well as a COM7 put behind it.
+TEST_F(PortUnterWine, KeyWhileThePortIsAwayArrivesWhenItComesBack) {
+  for (const int nummer : {2, 7}) {
+    SCOPED_TRACE("COM" + std::to_string(nummer));
+    fs::remove(portsIni());
+    auto port = std::make_unique<Pty>();
+    comVerweisen(nummer, port->pfad());
+    if (nummer != 2) {
+      fs::create_directories(portsIni().parent_path());
+      dateiSchreiben(portsIni(), "[General]\r\nCOM2=COM" + std::to_string(nummer) + "\r\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(starten(nachricht(kStartVfo), *port));
+    anzeige_.taste(fenster_, "F3");
+    ASSERT_EQ(port->lesen(5), nachricht(kStartVfo + 100));
+    port->masterSchliessen();
+    comEntfernen(nummer);
+    anzeige_.taste(fenster_, "F3");
+    std::this_thread::sleep_for(1s);
+    port = std::make_unique<Pty>();
+    comVerweisen(nummer, port->pfad());
+    EXPECT_EQ(port->lesen(5, 10s), nachricht(kStartVfo + 200));
+    anzeige_.taste(fenster_, "F3");
+    EXPECT_EQ(port->lesen(5), nachricht(kStartVfo + 300));
+    anzeige_.schliessen(fenster_);
+    endetMitNull();
+    // The next start finds COM2 as the fixture left it.
+    comVerweisen(2, com2_.pfad());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -72,7 +73,7 @@ TEST_F(FernsteuerungUnterWine, HamlibClientsTuneVfoExeAndRefusedLinesSendNothing
   ASSERT_TRUE(lauschtBinnen(port, 30s));
 
   EXPECT_EQ(rigctl(port, "F 14074000 f"), "14074000\n");
-  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(14074000));
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(14074000, false));  // 20 m
   EXPECT_EQ(pythonHamlib(port, 7074000), std::make_pair(std::string("7074000 0\n"), 0));
   EXPECT_EQ(com2_.lesen(5), nachrichtFuer(7074000));
 
@@ -113,6 +114,68 @@ TEST_F(FernsteuerungUnterWine, FloodStarvesNeitherTheOtherClientsNorTheWindow) {
   ASSERT_FALSE(wartezeiten.empty());
   EXPECT_LT(*std::max_element(wartezeiten.begin(), wartezeiten.end()), 2000.0);
   EXPECT_GT(flut.gesendet(), 1 << 20);  // the flood did flow
+}
+
+// A frequency from station software selects the band item that holds it,
+// and the IF takes that band's sign; between the bands the item stays.
+// Quitting keeps the item the last remote frequency chose.
+TEST_F(FernsteuerungUnterWine, RemoteFrequencySelectsTheBandItemThatHoldsIt) {
+  const int port = freierPort();
+  gespeichert(port);
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));  // 30 m
+  ASSERT_TRUE(lauschtBinnen(port, 30s));
+  const struct {
+    const char* hz;
+    std::int32_t skala;
+    bool zfAddiert;
+  } schritte[] = {
+      {"14074000", 14074000, false},  // 30 m -> 20 m
+      {"12000000", 12000000, false},  // between 30 m and 20 m: 20 m stays
+      {"7030000", 7030000, true},     // 20 m -> 40 m, beyond 20 m's range
+      {"12000000", 12000000, true},   // 40 m stays
+  };
+  for (const auto& s : schritte) {
+    EXPECT_EQ(rigctl(port, std::string("F ") + s.hz + " f"), std::string(s.hz) + "\n");
+    EXPECT_EQ(com2_.lesen(5), nachrichtFuer(s.skala, s.zfAddiert)) << s.hz;
+  }
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+  EXPECT_NE(dateiLesen(ordner_.pfad() / "vfo.cfg").find("Bandschalter     =2\r\n"),
+            std::string::npos);
+}
+
+// A remote frequency whose text is longer than the one shown (a digit more)
+// shows whole on the dial and the VFO line: the frequency and VFO frames
+// look as they do after F3 and F4 bring the same frequency back by keys.
+// (7074000 is on 40 m, IF added; 14074000 on 20 m, IF subtracted.)
+TEST_F(FernsteuerungUnterWine, RemoteFrequencyThatLengthensTheTextShowsItWhole) {
+  const int port = freierPort();
+  gespeichert(port);
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  ASSERT_TRUE(lauschtBinnen(port, 30s));
+  TcpKunde kunde(port);
+  ASSERT_TRUE(kunde.verbunden());
+  // The upper part of the window, where the two frames lie, once it has
+  // painted what the message before reported.
+  const auto rahmen = [&] {
+    std::this_thread::sleep_for(500ms);
+    const Bild b = anzeige_.bild(fenster_);
+    std::vector<std::uint32_t> punkte;
+    for (int y = 0; y < std::min(b.hoehe, 200); ++y) {
+      for (int x = 0; x < std::min(b.breite, 420); ++x) punkte.push_back(b.punkt(x, y));
+    }
+    return punkte;
+  };
+  EXPECT_EQ(kunde.frage("F 7074000"), "RPRT 0\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(7074000));
+  EXPECT_EQ(kunde.frage("F 14074000"), "RPRT 0\n");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(14074000, false));
+  const auto ferngesteuert = rahmen();
+  anzeige_.taste(fenster_, "F3");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(14074100, false));
+  anzeige_.taste(fenster_, "F4");
+  EXPECT_EQ(com2_.lesen(5), nachrichtFuer(14074000, false));
+  EXPECT_TRUE(ferngesteuert == rahmen()) << "the remote frequency's text is cut";
 }
 
 // Without vfo.conf nothing listens. The dialog, reached by keys, turns the

@@ -112,6 +112,34 @@ TEST_F(SpeicherUnterWine, StoredDialRecallsFromTheListAndOverTheLimitSendsNothin
   endetMitNull();
 }
 
+// "&Löschen" asks first: Enter keeps the memory ("Nein" is the default),
+// "Ja" deletes it.
+TEST_F(SpeicherUnterWine, DeleteAsksFirst) {
+  dateiSchreiben(benutzerordner() / "speicher.txt", "7074000; 40m; FT8\n14074000; 20m; FT8 20\n");
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kSpeicherliste);
+  const Window liste = box("Speicherliste");
+  ASSERT_NE(liste, 0u) << "no memory list";
+  for (const char* antwort : {"Return", "j"}) {
+    SCOPED_TRACE(antwort);
+    anzeige_.taste(liste, "l", true);
+    const Window frage = box("Speicher löschen");
+    ASSERT_NE(frage, 0u) << "no question";
+    const std::string texte = fenstertexte("Speicher löschen");
+    EXPECT_NE(texte.find("Diesen Speicher löschen?\n\n7.074.000 Hz   40 m   FT8\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("&Ja\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("&Nein\n"), std::string::npos) << texte;
+    anzeige_.taste(frage, antwort);
+    ASSERT_TRUE(verschwunden("Speicher löschen"));
+  }
+  anzeige_.taste(liste, "Escape");
+  ASSERT_TRUE(verschwunden("Speicherliste"));
+  EXPECT_EQ(dateiLesen(benutzerordner() / "speicher.txt"), "14074000; 20m; FT8 20\n");
+  EXPECT_TRUE(com2_.nichtsAngekommen());
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+}
+
 // A Gqrx list typed into the open dialog lands in speicher.txt; the report box follows.
 TEST_F(SpeicherUnterWine, ImportFromTheOpenDialogAddsTheMemories) {
   dateiSchreiben(ordner_.pfad() / "liste.csv", "Frequency,Name\n14074000,FT8 20\n");
@@ -132,6 +160,60 @@ TEST_F(SpeicherUnterWine, ImportFromTheOpenDialogAddsTheMemories) {
   anzeige_.taste(fenster_, "q");
   endetMitNull();
 }
+
+// A list of thousands of bad lines, or one of a field near a megabyte: the
+// report fits on the screen, names the count and the first reasons, and
+// Enter closes it.
+struct Berichtfall {
+  const char* name;
+  std::string liste;
+  const char* zaehlung;
+  friend void PrintTo(const Berichtfall& f, std::ostream* os) { *os << f.name; }
+};
+
+class BerichtUnterWine : public SpeicherUnterWine, public ::testing::WithParamInterface<Berichtfall> {};
+
+TEST_P(BerichtUnterWine, TheReportFitsOnTheScreen) {
+  dateiSchreiben(ordner_.pfad() / "liste.csv", GetParam().liste);
+  ASSERT_NO_FATAL_FAILURE(starten(k19100000));
+  waehlen(kImportieren);
+  const Window wahl = box("Importieren");
+  ASSERT_NE(wahl, 0u) << "no open dialog";
+  anzeige_.tippen(wahl, "liste.csv");
+  anzeige_.taste(wahl, "Return");
+  // The report has the open dialog's title: the window that follows it.
+  Window bericht = 0;
+  for (int i = 0; i < 300 && bericht == 0; ++i) {
+    const Window w = box("Importieren", 0ms);
+    if (w != 0 && w != wahl) bericht = w;
+    std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_NE(bericht, 0u) << "no report";
+  const Bild bild = anzeige_.bild(bericht);
+  std::cout << "report: " << bild.breite << " x " << bild.hoehe << " px\n";
+  EXPECT_LE(bild.breite, 800);
+  EXPECT_LE(bild.hoehe, 600);
+  EXPECT_TRUE(zeigt("Importieren", GetParam().zaehlung));
+  EXPECT_TRUE(zeigt("Importieren", "Zeile 2: "));
+  anzeige_.taste(bericht, "Return");
+  ASSERT_TRUE(verschwunden("Importieren"));
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listen, BerichtUnterWine,
+    ::testing::Values(
+        Berichtfall{"ThousandsOfBadLines",
+                    [] {
+                      std::string liste = "Frequency,Name\n";
+                      for (int i = 0; i < 5000; ++i) liste += "x,kaputt\n";
+                      return liste;
+                    }(),
+                    "0 Speicher übernommen, 5000 Zeilen übersprungen"},
+        Berichtfall{"AFieldNearAMegabyte", "Frequency,Name\n" + std::string(900 * 1024, 'a') + ",lang\n",
+                    "0 Speicher übernommen, 1 Zeilen übersprungen"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The line from the menu is kept in vfo.conf; from vfo.conf it is there at start.
 struct Bandplanfall {
