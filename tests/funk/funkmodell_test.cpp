@@ -75,6 +75,23 @@ TEST_F(FunkmodellTest, ReceivingOnBMovesTheDial) {
   EXPECT_EQ(abstimmung.zustand().Frequenz, 21031000);
 }
 
+// B in another band transmits with that band's IF (40 m added here, 20 m
+// subtracted), and is checked with it; the band item and the dial stay.
+TEST_F(FunkmodellTest, BInAnotherBandTakesThatBandsIf) {
+  abstimmung.zustand().ZfAddition = 1 << 2;  // 40 m
+  EXPECT_TRUE(modell.frequenzSetzen(Vfo::b, 7030000));  // 16.03 MHz at the generator
+  ASSERT_TRUE(modell.splitSetzen(true, Vfo::b));
+  ASSERT_TRUE(modell.sendenSetzen(true));
+  const auto n = abstimmnachricht(abstimmwort(16030000, 100000000));
+  EXPECT_EQ(port.bytes, Bytes(n.begin(), n.end()));
+  EXPECT_EQ(fenster.band, -1);
+  EXPECT_EQ(abstimmung.zustand().Frequenz, 14074000);
+  ASSERT_TRUE(modell.sendenSetzen(false));
+  port.bytes.clear();
+  EXPECT_FALSE(modell.frequenzSetzen(Vfo::b, 44000001));  // no band: the item's IF, 1 Hz over
+  EXPECT_TRUE(port.bytes.empty());
+}
+
 TEST_F(FunkmodellTest, ChangesAreReported) {
   int aenderungen = 0;
   modell.beiAenderung([&] { ++aenderungen; });
