@@ -14,6 +14,7 @@
 #include "app/steuerport_bedienung.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
+#include "funk/funkmodell.h"
 #include "steuerport/fenster_geraet.h"
 #include "steuerport/qt/qt_ereignisquelle.h"
 #include "steuerport/steuerport.h"
@@ -78,8 +79,9 @@ int main(int argc, char* argv[]) {
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
+  Funkmodell modell(geraet);  // what every port for station software sees
   QtEreignisquelle ereignisse;
-  Steuerport steuerport(geraet, ereignisse);
+  Steuerport steuerport(modell, ereignisse);
   if (!vorlieben.nichtGelesen.leer()) {
     std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }

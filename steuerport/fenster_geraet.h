@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "rigctl/funkgeraet.h"
+#include "funk/funkgeraet.h"
 #include "tuning/abstimmung.h"
 
 // The control port's view of a window: its dial and its tuning commands. A
@@ -31,6 +31,12 @@ class FensterGeraet final : public Funkgeraet {
   bool nimmt(std::int32_t hz) const override { return abstimmung_.fernAbstimmbar(hz); }
   void frequenzSetzen(std::int32_t hz) override {
     befehl_([this, hz] { abstimmung_.fernAbstimmen(hz); });
+  }
+  void sendefrequenzSetzen(std::int32_t hz) override {
+    befehl_([this, hz] { abstimmung_.sendefrequenzAusgeben(hz); });
+  }
+  void skalaAusgeben() override {
+    befehl_([this] { abstimmung_.frequenzausgabe(abstimmung_.zustand().Frequenz); });
   }
 
  private:

@@ -13,7 +13,7 @@ Meldung ueberallWarnung(const Lauschadresse& ziel) {
           {Meldung::woertlich(zielText(ziel))}};
 }
 
-std::unique_ptr<RigctlServer> RigctlServer::lauschen(const Lauschadresse& ziel, Funkgeraet& geraet,
+std::unique_ptr<RigctlServer> RigctlServer::lauschen(const Lauschadresse& ziel, Funkmodell& modell,
                                                      Ereignisquelle& quelle,
                                                      std::function<void()> geaendert,
                                                      Meldung& fehler) {
@@ -26,12 +26,12 @@ std::unique_ptr<RigctlServer> RigctlServer::lauschen(const Lauschadresse& ziel, 
   // The protocol has no log-in: say so when the whole network can reach it.
   if (ueberall(ziel)) std::fputs((ueberallWarnung(ziel).wortlaut() + '\n').c_str(), stderr);
   return std::unique_ptr<RigctlServer>(
-      new RigctlServer(lauscher, geraet, quelle, std::move(geaendert)));
+      new RigctlServer(lauscher, modell, quelle, std::move(geaendert)));
 }
 
-RigctlServer::RigctlServer(Socket lauscher, Funkgeraet& geraet, Ereignisquelle& quelle,
+RigctlServer::RigctlServer(Socket lauscher, Funkmodell& modell, Ereignisquelle& quelle,
                            std::function<void()> geaendert)
-    : lauscher_(lauscher), geraet_(geraet), quelle_(quelle), geaendert_(std::move(geaendert)) {
+    : lauscher_(lauscher), modell_(modell), quelle_(quelle), geaendert_(std::move(geaendert)) {
   quelle_.beobachten(lauscher_, true, false, *this);
 }
 
@@ -48,7 +48,7 @@ void RigctlServer::annehmen(Socket s) {
     return;
   }
   verbindungen_.emplace(
-      s, Eintrag{std::make_unique<RigctlVerbindung>(s, geraet_, betriebsart_), true, false, false});
+      s, Eintrag{std::make_unique<RigctlVerbindung>(s, modell_), true, false, false});
   quelle_.beobachten(s, true, false, *this);
   if (geaendert_) geaendert_();
 }

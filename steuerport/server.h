@@ -15,15 +15,15 @@
 // The control port for station software (Hamlib's rigctld protocol): the
 // listening socket and a RigctlVerbindung for each client, run by the
 // Ereignisquelle it is given. Beyond kVerbindungenMax clients a new one is
-// closed at once. One rig: the mode M sets is the same for every client.
+// closed at once. One rig: every client sees the same radio model.
 class RigctlServer final : public Ereignisziel {
  public:
   static constexpr int kVerbindungenMax = 64;
 
-  // Listens at ziel and answers with geraet; geaendert runs when a client
+  // Listens at ziel and answers with modell; geaendert runs when a client
   // comes or goes. nullptr with the reason in fehler. Listening on every
   // network says so in one line on standard error.
-  static std::unique_ptr<RigctlServer> lauschen(const Lauschadresse& ziel, Funkgeraet& geraet,
+  static std::unique_ptr<RigctlServer> lauschen(const Lauschadresse& ziel, Funkmodell& modell,
                                                 Ereignisquelle& quelle,
                                                 std::function<void()> geaendert, Meldung& fehler);
   // Closes the port and every client.
@@ -47,7 +47,7 @@ class RigctlServer final : public Ereignisziel {
     bool inArbeit;  // its event is being handled
   };
 
-  RigctlServer(Socket lauscher, Funkgeraet& geraet, Ereignisquelle& quelle,
+  RigctlServer(Socket lauscher, Funkmodell& modell, Ereignisquelle& quelle,
                std::function<void()> geaendert);
   void alleAnnehmen();
   // After an event of a client: closes it when it is done, else watches
@@ -56,10 +56,9 @@ class RigctlServer final : public Ereignisziel {
 
   Socket lauscher_;
   bool lauscherRuht_ = false;  // out of descriptors: no accepting until a client goes
-  Funkgeraet& geraet_;
+  Funkmodell& modell_;
   Ereignisquelle& quelle_;
   std::function<void()> geaendert_;
-  RigctlBetriebsart betriebsart_;
   std::unordered_map<Socket, Eintrag> verbindungen_;
 };
 

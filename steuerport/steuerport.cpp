@@ -5,8 +5,8 @@
 
 #include "steuerport/server.h"
 
-Steuerport::Steuerport(Funkgeraet& geraet, Ereignisquelle& quelle)
-    : geraet_(geraet), quelle_(quelle) {}
+Steuerport::Steuerport(Funkmodell& modell, Ereignisquelle& quelle)
+    : modell_(modell), quelle_(quelle) {}
 
 Steuerport::~Steuerport() = default;
 
@@ -23,7 +23,7 @@ bool Steuerport::starten(std::string_view wert) {
     fehler_ = VFO_TEXT("Steuerport", "keine gültige Adresse");
   } else {
     server_ = RigctlServer::lauschen(
-        *ziel, geraet_, quelle_, [this] { melden(); }, fehler_);
+        *ziel, modell_, quelle_, [this] { melden(); }, fehler_);
   }
   if (!server_) {
     const Meldung zeile(

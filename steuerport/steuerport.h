@@ -11,7 +11,7 @@
 #include "texte/meldung.h"
 
 class Ereignisquelle;
-class Funkgeraet;
+class Funkmodell;
 class RigctlServer;
 
 // The control port while the program runs: started, moved to another
@@ -20,7 +20,7 @@ class RigctlServer;
 // program runs on.
 class Steuerport {
  public:
-  Steuerport(Funkgeraet& geraet, Ereignisquelle& quelle);
+  Steuerport(Funkmodell& modell, Ereignisquelle& quelle);
   ~Steuerport();
   Steuerport(const Steuerport&) = delete;
   Steuerport& operator=(const Steuerport&) = delete;
@@ -48,7 +48,7 @@ class Steuerport {
  private:
   void melden() const;
 
-  Funkgeraet& geraet_;
+  Funkmodell& modell_;
   Ereignisquelle& quelle_;
   std::unique_ptr<RigctlServer> server_;
   std::optional<Lauschadresse> ziel_;

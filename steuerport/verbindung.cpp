@@ -6,9 +6,8 @@
 
 #include "steuerport/netz.h"
 
-RigctlVerbindung::RigctlVerbindung(Socket socket, Funkgeraet& geraet,
-                                   RigctlBetriebsart& betriebsart)
-    : socket_(socket), geraet_(geraet), betriebsart_(betriebsart) {}
+RigctlVerbindung::RigctlVerbindung(Socket socket, Funkmodell& modell)
+    : socket_(socket), modell_(modell) {}
 
 RigctlVerbindung::~RigctlVerbindung() { netzSchliessen(socket_); }
 
@@ -28,7 +27,7 @@ void RigctlVerbindung::lesen() {
        anfang = ende + 1) {
     if (ende - anfang > kZeileMax) break;
     antworten += rigctlAntwort(std::string_view(rest_).substr(anfang, ende - anfang), sitzung_,
-                               betriebsart_, geraet_);
+                               modell_);
   }
   rest_.erase(0, anfang);
   // The answers of one read leave in one send: under Wine every send is a

@@ -28,7 +28,7 @@ class RigctlVerbindung {
   static constexpr std::size_t kLesenMax = 1024;
 
   // Takes the connected, non-blocking socket and closes it when destroyed.
-  RigctlVerbindung(Socket socket, Funkgeraet& geraet, RigctlBetriebsart& betriebsart);
+  RigctlVerbindung(Socket socket, Funkmodell& modell);
   ~RigctlVerbindung();
   RigctlVerbindung(const RigctlVerbindung&) = delete;
   RigctlVerbindung& operator=(const RigctlVerbindung&) = delete;
@@ -57,8 +57,7 @@ class RigctlVerbindung {
   void ausklingen();
 
   Socket socket_;
-  Funkgeraet& geraet_;
-  RigctlBetriebsart& betriebsart_;
+  Funkmodell& modell_;
   RigctlSitzung sitzung_;
   std::string rest_;        // the start of a line whose end has not come yet
   std::string ausstehend_;  // answers the client has not taken yet

@@ -25,14 +25,18 @@ constexpr int kEinHertzIndex = 5;  // the 1 Hz step changes only the step
 
 }  // namespace
 
-void Abstimmung::frequenzausgabe(std::int32_t skala) { ausgeben(skala, false); }
+void Abstimmung::frequenzausgabe(std::int32_t skala) { ausgeben(skala, false, z_.ZfAddieren); }
+
+void Abstimmung::sendefrequenzAusgeben(std::int32_t skala) {
+  ausgeben(skala, false, zfAddierenMit(amateurband(skala)));
+}
 
 // A message that can go out goes before the texts are set: the operator
 // waits for the generator, and the window shows texts only when it next
 // draws. The over-limit message and an error forming the word come after
 // the texts, so that the window shows the state they are about.
-void Abstimmung::ausgeben(std::int32_t skala, bool mitSkala) {
-  const std::int32_t v = vfoFrequenz(skala, zfEin_, z_.ZfAddieren, z_.Zwischenfrequenz);
+void Abstimmung::ausgeben(std::int32_t skala, bool mitSkala, bool zfAddieren) {
+  const std::int32_t v = vfoFrequenz(skala, zfEin_, zfAddieren, z_.Zwischenfrequenz);
   const auto texte = [&] {
     if (mitSkala) fenster_.skalaZeigen(z_.Frequenz);
     fenster_.vfoZeigen(v);
@@ -53,7 +57,7 @@ void Abstimmung::ausgeben(std::int32_t skala, bool mitSkala) {
 
 void Abstimmung::verstimmen(std::int32_t rasten, std::int32_t hertz) {
   z_.Frequenz = verschoben(z_.Frequenz, rasten, hertz);
-  ausgeben(z_.Frequenz, true);
+  ausgeben(z_.Frequenz, true, z_.ZfAddieren);
 }
 
 void Abstimmung::schrittWaehlen(int index) {
@@ -66,7 +70,7 @@ void Abstimmung::bandWaehlen(int index) {
   if (!band_.setzen(index)) return;
   fenster_.auswahlZeigen(Gruppe::band, band_.index());
   bandUebernehmen();
-  ausgeben(z_.Frequenz, true);
+  ausgeben(z_.Frequenz, true, z_.ZfAddieren);
 }
 
 void Abstimmung::zfSchalten(bool an) {
@@ -82,7 +86,7 @@ void Abstimmung::schrittUebernehmen() {
   z_.Schrittweite = kSchritte[static_cast<std::size_t>(index)].weite;
   if (index == kEinHertzIndex) return;
   z_.Frequenz = z_.Frequenz / z_.Schrittweite * z_.Schrittweite;
-  ausgeben(z_.Frequenz, true);
+  ausgeben(z_.Frequenz, true, z_.ZfAddieren);
 }
 
 void Abstimmung::schrittMenue(int index) {
@@ -108,7 +112,7 @@ void Abstimmung::frequenzEingeben() {
 
 void Abstimmung::skalaSetzen(std::int32_t skala) {
   z_.Frequenz = skala;
-  ausgeben(z_.Frequenz, true);
+  ausgeben(z_.Frequenz, true, z_.ZfAddieren);
 }
 
 bool Abstimmung::zfAddierenMit(int band) const {

@@ -71,6 +71,11 @@ class Abstimmung {
   // Whether fernAbstimmen(skala) lies within the tuning range of the band it
   // selects, and so neither shows a message nor raises an error.
   bool fernAbstimmbar(std::int32_t skala) const;
+  // A split's transmit frequency from station software: the VFO text and the
+  // message for skala with the IF of the band that holds it, while the dial
+  // and the band item stay. Within fernAbstimmbar(skala) it neither shows a
+  // message nor raises an error.
+  void sendefrequenzAusgeben(std::int32_t skala);
   // The dial frequencies the generator can take as things stand: a VFO
   // frequency from 0 to Endfrequenz and a clock to form the word. Within it
   // skalaSetzen neither shows a message nor raises an error.
@@ -84,8 +89,9 @@ class Abstimmung {
   void generatorSetzen(const Generatorwerte& werte);
 
  private:
-  // frequenzausgabe, and with mitSkala the dial text as well.
-  void ausgeben(std::int32_t skala, bool mitSkala);
+  // frequenzausgabe with the IF's sign zfAddieren, and with mitSkala the dial
+  // text as well.
+  void ausgeben(std::int32_t skala, bool mitSkala, bool zfAddieren);
   // ZfAddieren from the mask's bit for a band index within the table.
   void zfVorzeichenUebernehmen(int band);
   // ZfAddieren once band is selected as a recall selects it.

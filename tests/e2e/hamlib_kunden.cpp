@@ -51,9 +51,10 @@ std::span<const Abgelehnt> abgelehnteZeilen() {
       {"F -1", "RPRT -1\n"},
       {"F abc", "RPRT -1\n"},
       {"F 4294967296", "RPRT -1\n"},
-      {"S 1 VFOB", "RPRT -11\n"},
-      {"T 1", "RPRT -11\n"},
-      {"I 14074000", "RPRT -11\n"},
+      {"I 26000001", "RPRT -1\n"},  // VFO B one hertz over the limit
+      {"S 2 VFOB", "RPRT -1\n"},
+      {"T 4", "RPRT -1\n"},
+      {"V VFOC", "RPRT -1\n"},
       {"X USB 2400", "RPRT -11\n"},
   };
   return kFaelle;

@@ -105,6 +105,35 @@ TEST_F(Fernsteuerung, RefusedCommandsSendNothingAndOpenNoBox) {
   EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(kObereGrenze));
 }
 
+// Split as WSJT-X sets it through Hamlib: VFO B and split cost nothing on
+// the wire; PTT puts the generator on B (on 20 m: IF subtracted, while the
+// 30 m item stays), receive back on the dial; V VFOB moves the dial to B.
+TEST_F(Fernsteuerung, SplitAndPttWithRigctl) {
+  starten();
+  EXPECT_EQ(rigctl("I 14076000 S 1 VFOB s t v"), "1\nVFOB\n0\nVFOA\n");
+  EXPECT_TRUE(ports[1].alles().empty());
+  // Hamlib's NET backend reads B only with a VFO argument, which this port
+  // does not take; a plain client reads it.
+  TcpKunde kunde(port);
+  ASSERT_TRUE(kunde.verbunden());
+  EXPECT_EQ(kunde.frage("i"), "14076000\n");
+  EXPECT_EQ(rigctl("T 1 t f"), "1\n10100000\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14076000, false));
+  EXPECT_EQ(rigctl("T 0 t"), "0\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
+
+  // V from a client that sends it (Hamlib's NET backend does not: see
+  // \dump_state) moves the dial to B; I over the limit is refused.
+  EXPECT_EQ(kunde.frage("V VFOB"), "RPRT 0\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14076000, false));
+  EXPECT_EQ(rigctl("v f s"), "VFOB\n14076000\n0\nVFOB\n");
+  EXPECT_EQ(kunde.frage("V VFOA"), "RPRT 0\n");
+  EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(10100000));
+  EXPECT_NE(rigctl("I 26000001").find("Invalid parameter"), std::string::npos);
+  EXPECT_TRUE(ports[1].alles().empty());
+  EXPECT_FALSE(fehlerfenster());
+}
+
 // A client that floods one endless line loses its connection; another keeps
 // being served meanwhile. A command whose line end never comes is not run.
 TEST_F(Fernsteuerung, EndlessLineClosesOnlyItsConnectionAndHalfLinesNeverRun) {

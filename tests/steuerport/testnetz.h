@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rigctl/funkgeraet.h"
+#include "funk/funkgeraet.h"
 #include "steuerport/socket.h"
 #include "steuerport/warteschleife.h"
 
@@ -81,6 +81,9 @@ class TestGeraet : public Funkgeraet {
   std::int32_t frequenz() const override { return hz; }
   Frequenzbereich bereich() const override { return {0, 30000000}; }
   void frequenzSetzen(std::int32_t neu) override { hz = neu; }
+  void sendefrequenzSetzen(std::int32_t neu) override { generator = neu; }
+  void skalaAusgeben() override { generator = hz; }
 
   std::int32_t hz = 7000000;
+  std::int32_t generator = 0;  // the last frequency put on the generator beside the dial
 };
