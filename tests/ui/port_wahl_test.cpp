@@ -52,7 +52,7 @@ class PortWahlTest : public ::testing::Test {
     QRadioButton* knopf = gruppe->item(item);
     QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, QPoint(6, knopf->height() / 2));
   }
-  std::string tipp() const { return fenster.PortAnzeige->toolTip().toStdString(); }
+  std::string tipp() const { return tippText(fenster.PortAnzeige).toStdString(); }
   std::string titel() const { return fenster.windowTitle().toStdString(); }
 
   PtyPorts ptys;
