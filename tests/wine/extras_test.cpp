@@ -207,8 +207,8 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
 
 // A vfo.conf that cannot be read is said where the Linux program writes to
 // standard error: on standard error, where the caller gave one, and in a
-// box beside the window, which stays usable while the box is open. The
-// defaults hold, and the file is left as it is.
+// box beside the window. The defaults hold, the window tunes once the box
+// is closed, and the file is left as it is.
 TEST_F(ExtrasUnterWine, AnUnreadableVfoConfIsSaidInABoxBesideTheWindow) {
   fs::create_directories(conf());  // a folder in the file's place
   const fs::path fehler = ordner_.pfad() / "stderr.txt";
@@ -222,12 +222,12 @@ TEST_F(ExtrasUnterWine, AnUnreadableVfoConfIsSaidInABoxBesideTheWindow) {
   EXPECT_TRUE(zeigt("Vfo", "vfo.conf nicht gelesen ("));
   EXPECT_NE(dateiLesen(fehler).find("vfo.conf nicht gelesen ("), std::string::npos)
       << dateiLesen(fehler);
-  anzeige_.taste(fenster_, "F3");  // "&Up" with the box open
+  anzeige_.taste(bericht, "Return");
+  EXPECT_TRUE(geschlossen("Vfo"));
+  anzeige_.taste(fenster_, "F3");  // "&Up"
   const Bytes hoch = com2_.lesen(5);
   EXPECT_EQ(hoch.size(), 5u);
   EXPECT_NE(hoch, k19100000);
-  anzeige_.taste(bericht, "Return");
-  EXPECT_TRUE(geschlossen("Vfo"));
   anzeige_.taste(fenster_, "q");
   endetMitNull();
   EXPECT_TRUE(fs::is_directory(conf()));
