@@ -5,22 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ablauf/port_senke.h"
+#include "ablauf/programm.h"
 #include "ablauf/sprachwahl.h"
-#include "app/bandplan_wahl.h"
 #include "app/kommandozeile.h"
-#include "app/port_bedienung.h"
-#include "app/sprachwahl.h"
-#include "app/steuerport_bedienung.h"
-#include "settings/geraete_zuordnung.h"
-#include "settings/vorlieben.h"
-#include "funk/funkmodell.h"
-#include "steuerport/fenster_geraet.h"
-#include "steuerport/qt/qt_ereignisquelle.h"
-#include "steuerport/steuerport.h"
-#include "steuerport/steuerport_bedienung.h"
+#include "app/programmfenster.h"
 #include "fenster/qt/sprache.h"
-#include "fenster/qt/tform1.h"
+#include "settings/vorlieben.h"
 
 namespace {
 
@@ -60,36 +50,9 @@ int main(int argc, char* argv[]) {
   oberflaechenSprache(aufruf.sprache);
   for (const QString& meldung : std::as_const(anlaufMeldungen)) qWarning("%ls", qUtf16Printable(meldung));
 
-  // The stored devices first; --com overrides them for this run.
-  for (const Meldung& zeile : zuordnungAnwenden()) std::fputs((zeile.wortlaut() + '\n').c_str(), stderr);
-  if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
-    std::fputs(abgelehnt->text.c_str(), stderr);
-    return abgelehnt->code;
-  }
-
-  PortSenke port;
-  TForm1 Form1(port);
-
-  // An error ends start-up where it is raised; the window is shown all the same.
-  Form1.befehl([&Form1] { Form1.FormCreate(); });
-  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1, imFenster(Form1),
-                              vorlieben.portSofort);
-  portBedienungEinrichten(Form1, portBedienung);
-
-  // The control port starts after the first tuning message. Without it the
-  // program goes on as it would without the option: tuned by hand.
-  FensterGeraet geraet(Form1);
-  Funkmodell modell(geraet);  // what every port for station software sees
-  QtEreignisquelle ereignisse;
-  Steuerport steuerport(modell, ereignisse);
-  if (!vorlieben.nichtGelesen.leer()) {
-    std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
-  }
-  steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
-  steuerportAnbieten(Form1, steuerport);
-  sprachwahlAnbieten(Form1);
-  bandplanWahlAnbieten(Form1, vorlieben.bandplan);
-  Form1.show();
+  ProgrammfensterQt fenster;
+  Programm programm(fenster, vorlieben);
+  if (const auto ende = programm.starten(aufruf)) return *ende;
   app.exec();
   return 0;
 }

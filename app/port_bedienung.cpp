@@ -24,8 +24,7 @@ PortBedienung::ImFenster imFenster(TForm1& form) {
   };
 }
 
-void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung) {
-  bedienung.starten();
+void portBedienungAnbieten(TForm1& form, PortBedienung& bedienung) {
   form.geraeteWahlAnbieten([&form, &bedienung] { wahl(form, bedienung); });
   form.PortSofort1->setChecked(bedienung.sofort());
   form.anbieten(form.PortSofort1,

@@ -8,8 +8,7 @@ class TForm1;
 // Runs a call on the window's thread through its event loop.
 PortBedienung::ImFenster imFenster(TForm1& form);
 
-// The port as the Qt window offers it: shown from start-up on, the device
-// chooser in the Port group's context menu, and "Port und Baudrate sofort
-// übernehmen" in Extras, checked as the bedienung has it. Called after
-// start-up.
-void portBedienungEinrichten(TForm1& form, PortBedienung& bedienung);
+// The port as the Qt window offers it: the device chooser in the Port
+// group's context menu, and "Port und Baudrate sofort übernehmen" in Extras,
+// checked as the bedienung has it.
+void portBedienungAnbieten(TForm1& form, PortBedienung& bedienung);

@@ -4,33 +4,14 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <utility>
 
-#include "ablauf/port_bedienung.h"
-#include "ablauf/port_senke.h"
+#include "ablauf/programm.h"
 #include "ablauf/sprachwahl.h"
-#include "generator/win32/generator_einstellung.h"
-#include "kalibrierung/win32/takt_kalibrierung.h"
-#include "fenster/geraete_wahl.h"
-#include "geraete_wahl.h"
 #include "kommandozeile.h"
-#include "meldungen.h"
-#include "serial/geraete_liste.h"
-#include "serial/serial_port.h"
-#include "speicher_befehle.h"
-#include "settings/geraete_zuordnung.h"
+#include "programmfenster.h"
 #include "settings/vorlieben.h"
-#include "funk/funkmodell.h"
-#include "steuerport/fenster_geraet.h"
-#include "steuerport/steuerport.h"
-#include "steuerport/steuerport_bedienung.h"
-#include "steuerport/win32/steuerport_dialog.h"
-#include "steuerport/win32/win32_ereignisquelle.h"
-#include "tform1.h"
 
 namespace {
 
@@ -64,67 +45,19 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   if (std::ranges::find(aufruf.eigene, kBenutzerordner) != aufruf.eigene.end()) {
     benutzerordnerBetreten();
   }
-
   // Buttons and the like; the tooltips.
   const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX),
                                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&steuerelemente);
 
-  // The ports the user put behind COM1..COM4 (ports.ini in %APPDATA%\vfo).
-  for (const Meldung& zeile : zuordnungAnwenden()) std::fputs((zeile.wortlaut() + '\n').c_str(), stderr);
-  // --com overrides them for this run.
-  if (const auto abgelehnt = geraeteAnwenden(aufruf)) {
-    antworten(*abgelehnt);
-    return abgelehnt->code;
-  }
-
-  PortSenke port;
-  TForm1 Form1(instanz, port);
-  // An error ends start-up where it is raised; the window is shown all the same.
-  Form1.befehl([&Form1] { Form1.FormCreate(); });
-  // The port lamp; the line reports a lost or returned port from its own thread.
-  PortBedienung portBedienung(port.leitung(), Form1.sitzung(), Form1,
-                              [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); },
-                              vorlieben.portSofort);
-  portBedienung.starten();
-  Form1.hakenSetzen(Befehl::portSofort, portBedienung.sofort());
-  Form1.anbieten(Befehl::portSofort, [&Form1, &portBedienung] {
-    const bool an = !portBedienung.sofort();
-    Form1.hakenSetzen(Befehl::portSofort, an);
-    portBedienung.sofortSchalten(an);
-  });
-
-  // "E&xtras"
-  Form1.anbieten(Befehl::kalibrieren, [&Form1] { taktKalibrieren(Form1.handle(), Form1.abstimmung()); });
-  Form1.anbieten(Befehl::generator, [&Form1] { generatorEinstellen(Form1.handle(), Form1.abstimmung()); });
-  Form1.anbieten(Befehl::deutsch, [&Form1] { spracheWaehlen(Sprache::deutsch, [&Form1] { Form1.texteSetzen(); }); });
-  Form1.anbieten(Befehl::englisch, [&Form1] { spracheWaehlen(Sprache::englisch, [&Form1] { Form1.texteSetzen(); }); });
-  Form1.anbieten(Befehl::ueber, [&Form1] { ueberVfo(Form1.handle()); });
-  // "S&peicher"
-  speicherAnbieten(Form1, vorlieben.bandplan);
-
-  // The control port starts after the first tuning message: --rigctld, else
-  // the choice kept in vfo.conf.
-  FensterGeraet geraet(Form1);
-  Funkmodell modell(geraet);  // what every port for station software sees
-  Win32Ereignisquelle ereignisse;
-  Steuerport steuerport(modell, ereignisse);
-  steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
-  Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
-    SteuerportWahl wahl(steuerport, vorliebenLesen());
-    if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
-  });
-  Form1.anbieten(Befehl::geraetZuordnen, [&Form1, &portBedienung] {
-    GeraeteWahlModell modell = geraeteWahlFuer(portBedienung, Form1.sitzung().portIndex(), geraeteErkennen);
-    geraeteWahl(Form1.handle(), modell);
-  });
-  Form1.zeigen(anzeigeart);
-
+  ProgrammfensterWin32 fenster(instanz, anzeigeart);
+  Programm programm(fenster, vorlieben);
+  if (const auto ende = programm.starten(aufruf)) return *ende;
   MSG nachricht;
   while (GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
-    if (Form1.tasteVorab(nachricht)) continue;
+    if (fenster.form().tasteVorab(nachricht)) continue;
     // Tab and the arrow keys between the controls, as in a dialog.
-    if (IsDialogMessageW(Form1.handle(), &nachricht)) continue;
+    if (IsDialogMessageW(fenster.form().handle(), &nachricht)) continue;
     TranslateMessage(&nachricht);
     DispatchMessageW(&nachricht);
   }

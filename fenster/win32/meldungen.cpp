@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meldungen.h"
 
+#include <thread>
+
 #include "befehle.h"
 #include "fenster/ueber.h"
 #include "tuning/bedienfeld.h"
@@ -15,6 +17,12 @@ void ueberGrenzeMelden(HWND fenster) {
 void fehlerAnzeigen(HWND fenster, const std::string& meldung) {
   MessageBoxW(fenster, breit(mitSchlusspunkt(meldung)).c_str(), breit(kFehlerTitel).c_str(),
               MB_OK | MB_ICONSTOP);
+}
+
+void nebenbeiMelden(const std::string& text) {
+  std::thread([text = breit(text)] {
+    MessageBoxW(nullptr, text.c_str(), breit(kFehlerTitel).c_str(), MB_OK | MB_ICONWARNING);
+  }).detach();
 }
 
 namespace {

@@ -16,6 +16,11 @@ void ueberGrenzeMelden(HWND fenster);
 // the error display's full stop.
 void fehlerAnzeigen(HWND fenster, const std::string& meldung);
 
+// What start-up could not read, for a program that has no standard error
+// to say it on: a box of its own, caption "Vfo", warning icon, that leaves
+// the window usable while it is open (its own thread). Returns at once.
+void nebenbeiMelden(const std::string& text);
+
 // "Über vfo": the program's icon, its name and version, what it does and its
 // licence (ueberInhalt).
 void ueberVfo(HWND fenster);

@@ -37,7 +37,8 @@ class PortWahlTest : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
     fenster.sitzung().starten(ordner.filePath(QStringLiteral("vfo.cfg")).toStdString());
     erste = ptys[1].lesen(5);
-    portBedienungEinrichten(fenster, bedienung);
+    bedienung.starten();
+    portBedienungAnbieten(fenster, bedienung);
     fenster.show();
     EXPECT_TRUE(aktivieren(&fenster));
   }

@@ -208,6 +208,35 @@ TEST_F(ExtrasUnterWine, EnglishAtOnceAndAtTheNextStartGermanBackTheSameWay) {
   endetMitNull();
 }
 
+// A vfo.conf that cannot be read is said where the Linux program writes to
+// standard error: on standard error, where the caller gave one, and in a
+// box beside the window. The defaults hold, the window tunes once the box
+// is closed, and the file is left as it is.
+TEST_F(ExtrasUnterWine, AnUnreadableVfoConfIsSaidInABoxBesideTheWindow) {
+  fs::create_directories(conf());  // a folder in the file's place
+  const fs::path fehler = ordner_.pfad() / "stderr.txt";
+  vfo_ = std::make_unique<WineProgramm>(std::vector<std::string>{VFO_WINDOWS_PROGRAMM},
+                                        ordner_.pfad().string(), std::vector<std::string>{},
+                                        fehler.string());
+  ASSERT_EQ(com2_.lesen(5, 60s), k19100000);
+  ASSERT_NO_FATAL_FAILURE(fensterAbwarten());
+  const Window bericht = box("Vfo");
+  ASSERT_NE(bericht, 0u) << "no box for the unreadable vfo.conf";
+  EXPECT_TRUE(zeigt("Vfo", "vfo.conf nicht gelesen ("));
+  EXPECT_NE(dateiLesen(fehler).find("vfo.conf nicht gelesen ("), std::string::npos)
+      << dateiLesen(fehler);
+  anzeige_.taste(bericht, "Return");
+  EXPECT_TRUE(geschlossen("Vfo"));
+  anzeige_.taste(fenster_, "F3");  // "&Up"
+  const Bytes hoch = com2_.lesen(5);
+  EXPECT_EQ(hoch.size(), 5u);
+  EXPECT_NE(hoch, k19100000);
+  anzeige_.taste(fenster_, "q");
+  endetMitNull();
+  EXPECT_TRUE(fs::is_directory(conf()));
+  fs::remove(conf());
+}
+
 TEST_F(ExtrasUnterWine, WheelTurnsTheDigitUnderThePointerAndMarksItElsewhereOneStep) {
   ASSERT_NO_FATAL_FAILURE(starten(k19100000));
   // The pixels of the mark, once the window has painted what the pointer did.
