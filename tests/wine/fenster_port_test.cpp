@@ -191,7 +191,7 @@ TEST_F(PortUnterWine, ChooserMovesThePortAtOnceAndKeepsIt) {
   EXPECT_EQ(com7.lesen(5), nachricht(kStartVfo + 100));
   EXPECT_TRUE(com2_.nichtsAngekommen());
   EXPECT_EQ(anzeige_.titel(fenster_), kTitel);
-  EXPECT_EQ(dateiLesen(portsIni()), "[General]\nCOM2=COM7\n");
+  EXPECT_EQ(dateiLesen(portsIni()), "[General]\r\nCOM2=COM7\r\n");
   anzeige_.schliessen(fenster_);
   endetMitNull();
 
