@@ -41,7 +41,7 @@ class FernsteuerungTest : public FensterTest {
   FernsteuerungTest() {
     const int port = freierPort();
     Meldung fehler;
-    server = RigctlServer::lauschen({"127.0.0.1", static_cast<std::uint16_t>(port)}, geraet,
+    server = Server::lauschen({"127.0.0.1", static_cast<std::uint16_t>(port)}, rigctlProtokoll(geraet),
                                     ereignisse, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
     kunde = verbinden(port);
@@ -56,7 +56,7 @@ class FernsteuerungTest : public FensterTest {
 
   FensterGeraet geraet{fenster};
   QtEreignisquelle ereignisse;
-  std::unique_ptr<RigctlServer> server;
+  std::unique_ptr<Server> server;
   TestSocket kunde;
 };
 
@@ -109,13 +109,13 @@ class QtEreignisquelleTest : public ::testing::Test {
  protected:
   QtEreignisquelleTest() {
     Meldung fehler;
-    server = RigctlServer::lauschen({"127.0.0.1", 0}, geraet, ereignisse, nullptr, fehler);
+    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(geraet), ereignisse, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
   }
 
   TestGeraet geraet;
   QtEreignisquelle ereignisse;
-  std::unique_ptr<RigctlServer> server;
+  std::unique_ptr<Server> server;
 };
 
 TEST_F(QtEreignisquelleTest, ReadingWaitingWritesAndClosingRunThroughQt) {
