@@ -23,6 +23,9 @@ class Geraet : public Funkgeraet {
     hz = neu;
     ++gesetzt;
   }
+  void generatorSetzen(std::int32_t neu) override {
+    pruefen(bereich().enthaelt(neu), "the generator is put only on frequencies within the range");
+  }
   std::int32_t hz = 14000000;
   int gesetzt = 0;
 };

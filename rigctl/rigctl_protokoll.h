@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rigctl/funkgeraet.h"
+#include "funk/funkgeraet.h"
 
 // Hamlib's rigctld text protocol, as far as a receive-only VFO with one dial
 // takes part in it: one line in, the answer text out.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "rigctl/funkgeraet.h"
+#include "funk/funkgeraet.h"
 #include "tuning/abstimmung.h"
 
 // The control port's view of a window: its dial and its tuning commands. A
@@ -30,6 +30,9 @@ class FensterGeraet final : public Funkgeraet {
   Frequenzbereich bereich() const override { return abstimmung_.abstimmbereich(); }
   void frequenzSetzen(std::int32_t hz) override {
     befehl_([this, hz] { abstimmung_.skalaSetzen(hz); });
+  }
+  void generatorSetzen(std::int32_t hz) override {
+    befehl_([this, hz] { abstimmung_.frequenzausgabe(hz); });
   }
 
  private:

@@ -17,10 +17,12 @@ class GeraetAttrappe : public Funkgeraet {
     hz = neu;
     gesetzt.push_back(neu);
   }
+  void generatorSetzen(std::int32_t neu) override { generator.push_back(neu); }
 
   std::int32_t hz = 10100000;
   Frequenzbereich bereichJetzt{0, 26000000};
   std::vector<std::int32_t> gesetzt;
+  std::vector<std::int32_t> generator;  // put on the generator while the dial stays
 };
 
 class RigctlTest : public ::testing::Test {

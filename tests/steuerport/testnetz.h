@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rigctl/funkgeraet.h"
+#include "funk/funkgeraet.h"
 #include "steuerport/socket.h"
 #include "steuerport/warteschleife.h"
 
@@ -81,6 +81,8 @@ class TestGeraet : public Funkgeraet {
   std::int32_t frequenz() const override { return hz; }
   Frequenzbereich bereich() const override { return {0, 30000000}; }
   void frequenzSetzen(std::int32_t neu) override { hz = neu; }
+  void generatorSetzen(std::int32_t neu) override { generator = neu; }
 
   std::int32_t hz = 7000000;
+  std::int32_t generator = 0;  // the last frequency put on the generator beside the dial
 };
