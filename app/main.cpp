@@ -12,6 +12,8 @@
 #include "app/port_bedienung.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
+#include "funk/funkmodell.h"
+#include "katport/katport.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
 #include "steuerport/fenster_geraet.h"
@@ -86,6 +88,12 @@ int main(int argc, char* argv[]) {
   }
   steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
   steuerportAnbieten(Form1, steuerport);
+  // The CAT port, for station software that speaks only a radio's own
+  // language, on the same radio as the control port.
+  Funkmodell modell(geraet);
+  Katport katport(modell, ereignisse, imFenster(Form1));
+  katport.geraetStarten(aufruf.kat);
+  katport.tcpStarten(aufruf.katTcp);
   sprachwahlAnbieten(Form1);
   bandplanWahlAnbieten(Form1, vorlieben.bandplan);
   Form1.show();

@@ -16,13 +16,6 @@
 
 #include "serial/posix/posix_port.h"
 
-bool katGeschwindigkeit(std::int32_t baudrate) {
-  for (const std::int32_t b : {4800, 9600, 19200, 38400, 57600, 115200}) {
-    if (baudrate == b) return true;
-  }
-  return false;
-}
-
 // What the thread, the window's thread and the calls it was handed share:
 // a call that runs after the line has gone finds lebt false and does nothing.
 struct KatLeitung::Innen {

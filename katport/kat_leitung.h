@@ -42,6 +42,3 @@ class KatLeitung {
   std::int32_t baudrate_;
   std::shared_ptr<Innen> innen_;
 };
-
-// Speeds the CAT port takes, bit/s.
-bool katGeschwindigkeit(std::int32_t baudrate);
