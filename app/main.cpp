@@ -81,8 +81,9 @@ int main(int argc, char* argv[]) {
   // The control port starts after the first tuning message. Without it the
   // program goes on as it would without the option: tuned by hand.
   FensterGeraet geraet(Form1);
+  Funkmodell modell(geraet);  // what every port for station software sees
   QtEreignisquelle ereignisse;
-  Steuerport steuerport(geraet, ereignisse);
+  Steuerport steuerport(modell, ereignisse);
   if (!vorlieben.nichtGelesen.leer()) {
     std::fputs((vorlieben.nichtGelesen.wortlaut() + '\n').c_str(), stderr);
   }
@@ -90,7 +91,6 @@ int main(int argc, char* argv[]) {
   steuerportAnbieten(Form1, steuerport);
   // The CAT port, for station software that speaks only a radio's own
   // language, on the same radio as the control port.
-  Funkmodell modell(geraet);
   Katport katport(modell, ereignisse, imFenster(Form1));
   katport.geraetStarten(aufruf.kat);
   katport.tcpStarten(aufruf.katTcp);

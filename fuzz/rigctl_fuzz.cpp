@@ -8,27 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_geraet.h"
 #include "pruefen.h"
 #include "rigctl/rigctl_protokoll.h"
 #include "rigctl_modell.h"
 
 namespace {
-
-class Geraet : public Funkgeraet {
- public:
-  std::int32_t frequenz() const override { return hz; }
-  Frequenzbereich bereich() const override { return {9000000, 44000000}; }
-  void frequenzSetzen(std::int32_t neu) override {
-    pruefen(bereich().enthaelt(neu), "only frequencies within the range are tuned");
-    hz = neu;
-    ++gesetzt;
-  }
-  void generatorSetzen(std::int32_t neu) override {
-    pruefen(bereich().enthaelt(neu), "the generator is put only on frequencies within the range");
-  }
-  std::int32_t hz = 14000000;
-  int gesetzt = 0;
-};
 
 std::vector<std::string_view> woerter(std::string_view zeile) {
   std::vector<std::string_view> liste;
@@ -54,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view eingabe(reinterpret_cast<const char*>(daten), groesse);
   Geraet geraet;
   RigctlSitzung sitzung;
-  RigctlBetriebsart betriebsart;
+  Funkmodell modell{geraet};
   std::size_t anfang = 0;
   // Only complete lines run: what follows the last line end never does.
   for (std::size_t ende; !sitzung.beenden && (ende = eingabe.find('\n', anfang)) != std::string_view::npos;
@@ -63,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const bool ohneVorsatz = sitzung.vorsatz == 0;
     const std::int32_t vorher = geraet.hz;
     const int gesetztVorher = geraet.gesetzt;
-    const std::string antwort = rigctlAntwort(zeile, sitzung, betriebsart, geraet);
+    const std::string antwort = rigctlAntwort(zeile, sitzung, modell);
 
     pruefen(antwort.empty() || antwort.back() == '\n', "an answer ends with a line end");
     pruefen(geraet.gesetzt - gesetztVorher <= static_cast<int>(vorkommen(antwort, "RPRT 0")),
@@ -86,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // Whatever came before, another connection gets plain answers, and the
   // dial reads back as it is.
   RigctlSitzung andere;
-  pruefen(rigctlAntwort("f", andere, betriebsart, geraet) == std::to_string(geraet.hz) + "\n",
+  pruefen(rigctlAntwort("f", andere, modell) == std::to_string(geraet.hz) + "\n",
           "get_freq answers the dial, unaffected by another connection");
   return 0;
 }

@@ -56,20 +56,32 @@ using Werte = std::vector<std::pair<std::string, std::string>>;  // key (extende
 
 struct Lauf {
   const std::vector<std::string_view>& argumente;
-  RigctlBetriebsart& betriebsart;
-  Funkgeraet& geraet;
+  Funkmodell& modell;
   Werte& werte;
 };
 
+std::string_view vfoName(Vfo vfo) { return vfo == Vfo::a ? "VFOA" : "VFOB"; }
+
+Vfo andere(Vfo vfo) { return vfo == Vfo::a ? Vfo::b : Vfo::a; }
+
+// Hamlib's names of the VFOs this radio has: its own, Main and Sub, and those
+// of the VFO in use.
+std::optional<Vfo> vfoLesen(std::string_view name, const Funkmodell& modell) {
+  if (name == "VFOA" || name == "Main") return Vfo::a;
+  if (name == "VFOB" || name == "Sub") return Vfo::b;
+  if (name == "currVFO" || name == "VFO" || name == "RX") return modell.empfangsVfo();
+  if (name == "TX") return modell.sendeVfo();
+  return std::nullopt;
+}
+
 int setFreq(Lauf& l) {
   const auto hz = rigctlFrequenz(l.argumente[0]);
-  if (!hz || !l.geraet.bereich().enthaelt(*hz)) return kUngueltig;
-  l.geraet.frequenzSetzen(*hz);
+  if (!hz || !l.modell.frequenzSetzen(l.modell.empfangsVfo(), *hz)) return kUngueltig;
   return kOk;
 }
 
 int getFreq(Lauf& l) {
-  l.werte.emplace_back("Frequency", std::to_string(l.geraet.frequenz()));
+  l.werte.emplace_back("Frequency", std::to_string(l.modell.frequenz(l.modell.empfangsVfo())));
   return kOk;
 }
 
@@ -83,33 +95,61 @@ int setMode(Lauf& l) {
   if (!bekannt || fehler != std::errc() || ende != breite.data() + breite.size() || passband < -1) {
     return kUngueltig;
   }
-  l.betriebsart.modus = std::string(name);
-  if (passband != -1) l.betriebsart.passband = passband;  // -1: Hamlib's "no change"
+  l.modell.modusSetzen(std::string(name), passband);  // -1: Hamlib's "no change"
   return kOk;
 }
 
 int getMode(Lauf& l) {
-  l.werte.emplace_back("Mode", l.betriebsart.modus);
-  l.werte.emplace_back("Passband", std::to_string(l.betriebsart.passband));
+  l.werte.emplace_back("Mode", l.modell.modus());
+  l.werte.emplace_back("Passband", std::to_string(l.modell.passband()));
   return kOk;
+}
+
+int setVfo(Lauf& l) {
+  const auto vfo = vfoLesen(l.argumente[0], l.modell);
+  return vfo && l.modell.empfangsVfoSetzen(*vfo) ? kOk : kUngueltig;
 }
 
 int getVfo(Lauf& l) {
-  l.werte.emplace_back("VFO", "VFOA");
+  l.werte.emplace_back("VFO", std::string(vfoName(l.modell.empfangsVfo())));
   return kOk;
 }
 
-// Split off is all there is; the transmit VFO does not matter then.
-int setSplitVfo(Lauf& l) { return l.argumente[0] == "0" ? kOk : kNichtVorhanden; }
+int setSplitVfo(Lauf& l) {
+  const std::string_view an = l.argumente[0];
+  const auto vfo = vfoLesen(l.argumente[1], l.modell);
+  if ((an != "0" && an != "1") || !vfo) return kUngueltig;
+  return l.modell.splitSetzen(an == "1", *vfo) ? kOk : kUngueltig;
+}
 
 int getSplitVfo(Lauf& l) {
-  l.werte.emplace_back("Split", "0");
-  l.werte.emplace_back("TX VFO", "VFOA");
+  l.werte.emplace_back("Split", l.modell.split() ? "1" : "0");
+  l.werte.emplace_back("TX VFO", std::string(vfoName(l.modell.sendeVfo())));
   return kOk;
+}
+
+// The split frequency is the VFO the dial is not on.
+int setSplitFreq(Lauf& l) {
+  const auto hz = rigctlFrequenz(l.argumente[0]);
+  if (!hz || !l.modell.frequenzSetzen(andere(l.modell.empfangsVfo()), *hz)) return kUngueltig;
+  return kOk;
+}
+
+int getSplitFreq(Lauf& l) {
+  l.werte.emplace_back("TX Frequency",
+                       std::to_string(l.modell.frequenz(andere(l.modell.empfangsVfo()))));
+  return kOk;
+}
+
+// 0 receive; 1, 2 and 3 transmit (from the rig, its microphone or its data input).
+int setPtt(Lauf& l) {
+  const std::string_view wert = l.argumente[0];
+  if (wert.size() != 1 || wert[0] < '0' || wert[0] > '3') return kUngueltig;
+  return l.modell.sendenSetzen(wert[0] != '0') ? kOk : kUngueltig;
 }
 
 int getPtt(Lauf& l) {
-  l.werte.emplace_back("PTT", "0");
+  l.werte.emplace_back("PTT", l.modell.sendet() ? "1" : "0");
   return kOk;
 }
 
@@ -127,8 +167,9 @@ int getLockMode(Lauf& l) {
 // opens the rig: version, model, region, receive ranges, transmit ranges,
 // tuning steps, filters (each list ended by zeros), RIT, XIT, IF shift,
 // announces, preamps, attenuators, the function, level and parameter masks,
-// then settings as key=value up to "done". It declares a receiver with one
-// VFO that can be tuned and read and nothing else.
+// then settings as key=value up to "done". It declares a receiver with VFO A
+// and B that can be tuned, read and chosen, split, and a PTT the client
+// reports (the rig's own, ptt_type 1).
 int dumpState(Lauf& l) {
   const auto zeile = [&l](std::string text) { l.werte.emplace_back("", std::move(text)); };
   const std::string modi = [] {
@@ -139,11 +180,11 @@ int dumpState(Lauf& l) {
   zeile("1");  // protocol version
   zeile("2");  // model: NET rigctl
   zeile("0");  // ITU region
-  const Frequenzbereich bereich = l.geraet.bereich();
+  const Frequenzbereich bereich = l.modell.bereich();
   if (bereich.von <= bereich.bis) {
-    // start, end, modes, no power (receive only), VFO A, no antenna choice
+    // start, end, modes, no power (receive only), VFO A and B, no antenna choice
     zeile(std::to_string(bereich.von) + ".000000 " + std::to_string(bereich.bis) + ".000000 " +
-          modi + " -1 -1 0x1 0x0");
+          modi + " -1 -1 0x3 0x0");
   }
   zeile("0 0 0 0 0 0 0");
   zeile("0 0 0 0 0 0 0");  // no transmit range
@@ -151,7 +192,7 @@ int dumpState(Lauf& l) {
   zeile("0 0");
   zeile("0 0");            // no filters
   for (const char* wert : {"0", "0", "0", "0", "", "", "0x0", "0x0", "0x0", "0x0", "0x0", "0x0",
-                           "vfo_ops=0x0", "ptt_type=0x0", "targetable_vfo=0x0", "has_set_vfo=0",
+                           "vfo_ops=0x0", "ptt_type=0x1", "targetable_vfo=0x0", "has_set_vfo=1",
                            "has_get_vfo=1", "has_set_freq=1", "has_get_freq=1", "done"}) {
     zeile(wert);
   }
@@ -176,14 +217,14 @@ const std::array<Befehl, 29> kBefehle{{
     {'f', "get_freq", 0, getFreq},
     {'M', "set_mode", 2, setMode},
     {'m', "get_mode", 0, getMode},
-    {'V', "set_vfo", 1, nullptr},
+    {'V', "set_vfo", 1, setVfo},
     {'v', "get_vfo", 0, getVfo},
     {'S', "set_split_vfo", 2, setSplitVfo},
     {'s', "get_split_vfo", 0, getSplitVfo},
-    {'T', "set_ptt", 1, nullptr},
+    {'T', "set_ptt", 1, setPtt},
     {'t', "get_ptt", 0, getPtt},
-    {'I', "set_split_freq", 1, nullptr},
-    {'i', "get_split_freq", 0, nullptr},
+    {'I', "set_split_freq", 1, setSplitFreq},
+    {'i', "get_split_freq", 0, getSplitFreq},
     {'X', "set_split_mode", 2, nullptr},
     {'x', "get_split_mode", 0, nullptr},
     {'J', "set_rit", 1, nullptr},
@@ -264,8 +305,7 @@ std::optional<std::int32_t> rigctlFrequenz(std::string_view text) {
   return static_cast<std::int32_t>(gerundet);
 }
 
-std::string rigctlAntwort(std::string_view zeile, RigctlSitzung& sitzung,
-                          RigctlBetriebsart& betriebsart, Funkgeraet& geraet) {
+std::string rigctlAntwort(std::string_view zeile, RigctlSitzung& sitzung, Funkmodell& modell) {
   std::string text;
   std::size_t pos = 0;
   while (!sitzung.beenden) {
@@ -313,7 +353,7 @@ std::string rigctlAntwort(std::string_view zeile, RigctlSitzung& sitzung,
     if (argumente.size() < befehl->argumente) {
       code = kUngueltig;
     } else if (befehl->ausfuehren != nullptr) {
-      Lauf lauf{argumente, betriebsart, geraet, werte};
+      Lauf lauf{argumente, modell, werte};
       code = befehl->ausfuehren(lauf);
     }
 

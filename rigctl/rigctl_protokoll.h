@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "funk/funkgeraet.h"
+#include "funk/funkmodell.h"
 
-// Hamlib's rigctld text protocol, as far as a receive-only VFO with one dial
-// takes part in it: one line in, the answer text out.
+// Hamlib's rigctld text protocol, as far as the radio model takes part in
+// it (two VFOs, split, the transmit state a client reports, the mode): one
+// line in, the answer text out.
 
 // What one connection carries from line to line. Nothing here is shared: a
 // client's prefix never reaches another client's answers.
@@ -18,16 +19,9 @@ struct RigctlSitzung {
   bool beenden = false;  // q was given: close once the answer is out
 };
 
-// What M sets and m reports; stored only, nothing reaches the generator.
-struct RigctlBetriebsart {
-  std::string modus = "USB";
-  std::int64_t passband = 3000;
-};
-
 // The commands of one line, without its line end, and their answers in order.
 // Commands after q are not run.
-std::string rigctlAntwort(std::string_view zeile, RigctlSitzung& sitzung,
-                          RigctlBetriebsart& betriebsart, Funkgeraet& geraet);
+std::string rigctlAntwort(std::string_view zeile, RigctlSitzung& sitzung, Funkmodell& modell);
 
 // An argument of F as a whole number of hertz: decimal digits with an optional
 // fraction and exponent (rounded to the nearest hertz); nothing else may stand

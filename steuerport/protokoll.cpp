@@ -8,16 +8,14 @@ namespace {
 
 class RigctlGespraech final : public Gespraech {
  public:
-  RigctlGespraech(Funkgeraet& geraet, std::shared_ptr<RigctlBetriebsart> betriebsart)
-      : geraet_(geraet), betriebsart_(std::move(betriebsart)) {}
+  explicit RigctlGespraech(Funkmodell& modell) : modell_(modell) {}
   std::string antwort(std::string_view befehl) override {
-    return rigctlAntwort(befehl, sitzung_, *betriebsart_, geraet_);
+    return rigctlAntwort(befehl, sitzung_, modell_);
   }
   bool beendet() const override { return sitzung_.beenden; }
 
  private:
-  Funkgeraet& geraet_;
-  std::shared_ptr<RigctlBetriebsart> betriebsart_;
+  Funkmodell& modell_;
   RigctlSitzung sitzung_;
 };
 
@@ -39,10 +37,8 @@ class KatGespraech final : public Gespraech {
 
 }  // namespace
 
-Protokoll rigctlProtokoll(Funkgeraet& geraet) {
-  auto betriebsart = std::make_shared<RigctlBetriebsart>();
-  return {'\n',
-          [&geraet, betriebsart] { return std::make_unique<RigctlGespraech>(geraet, betriebsart); },
+Protokoll rigctlProtokoll(Funkmodell& modell) {
+  return {'\n', [&modell] { return std::make_unique<RigctlGespraech>(modell); },
           kRigctlUeberall};
 }
 

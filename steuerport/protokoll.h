@@ -8,7 +8,6 @@
 
 #include "texte/text.h"
 
-class Funkgeraet;
 class Funkmodell;
 
 // One client's side of a port's protocol: the answer to each of its
@@ -35,8 +34,7 @@ inline constexpr Text kRigctlUeberall =
              "vfo: Steuerport %1 auf allen Netzen: jeder, der diesen Rechner erreicht, kann den "
              "VFO abstimmen (ohne Anmeldung)");
 
-// Hamlib's rigctld protocol, a command per line. One rig: the mode M sets is
-// the same for every client.
-Protokoll rigctlProtokoll(Funkgeraet& geraet);
+// Hamlib's rigctld protocol, a command per line.
+Protokoll rigctlProtokoll(Funkmodell& modell);
 // A Kenwood transceiver's CAT commands, each ended by ';'.
 Protokoll katProtokoll(Funkmodell& modell);

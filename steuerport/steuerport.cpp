@@ -5,8 +5,8 @@
 
 #include "steuerport/server.h"
 
-Steuerport::Steuerport(Funkgeraet& geraet, Ereignisquelle& quelle)
-    : Steuerport(rigctlProtokoll(geraet),
+Steuerport::Steuerport(Funkmodell& modell, Ereignisquelle& quelle)
+    : Steuerport(rigctlProtokoll(modell),
                  VFO_TEXT("Steuerport", "vfo: rigctld-Port %1 nicht verfügbar (%2); weiter ohne ihn"),
                  quelle) {}
 

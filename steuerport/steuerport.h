@@ -12,7 +12,7 @@
 #include "texte/meldung.h"
 
 class Ereignisquelle;
-class Funkgeraet;
+class Funkmodell;
 class Server;
 
 // A TCP port for station software while the program runs: started, moved to
@@ -22,7 +22,7 @@ class Server;
 class Steuerport {
  public:
   // The control port (rigctld).
-  Steuerport(Funkgeraet& geraet, Ereignisquelle& quelle);
+  Steuerport(Funkmodell& modell, Ereignisquelle& quelle);
   // A port speaking protokoll; nichtVerfuegbar is its line on standard error
   // when it cannot listen (%1 where, %2 why).
   Steuerport(Protokoll protokoll, const Text& nichtVerfuegbar, Ereignisquelle& quelle);

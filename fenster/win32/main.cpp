@@ -22,6 +22,7 @@
 #include "speicher_befehle.h"
 #include "settings/geraete_zuordnung.h"
 #include "settings/vorlieben.h"
+#include "funk/funkmodell.h"
 #include "steuerport/fenster_geraet.h"
 #include "steuerport/steuerport.h"
 #include "steuerport/steuerport_bedienung.h"
@@ -93,8 +94,9 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   // The control port starts after the first tuning message: --rigctld, else
   // the choice kept in vfo.conf.
   FensterGeraet geraet(Form1);
+  Funkmodell modell(geraet);  // what every port for station software sees
   Win32Ereignisquelle ereignisse;
-  Steuerport steuerport(geraet, ereignisse);
+  Steuerport steuerport(modell, ereignisse);
   steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
   Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
     SteuerportWahl wahl(steuerport, vorliebenLesen());

@@ -28,12 +28,12 @@ class GeraetAttrappe : public Funkgeraet {
 class RigctlTest : public ::testing::Test {
  protected:
   std::string antwort(std::string_view zeile) {
-    return rigctlAntwort(zeile, sitzung, betriebsart, geraet);
+    return rigctlAntwort(zeile, sitzung, modell);
   }
 
   GeraetAttrappe geraet;
   RigctlSitzung sitzung;
-  RigctlBetriebsart betriebsart;
+  Funkmodell modell{geraet};
 };
 
 struct Fall {
@@ -108,12 +108,15 @@ TEST_F(RigctlTest, RefusedCommandsChangeNothing) {
       {"M XYZ 2400", "RPRT -1\n"},
       {"M USB wide", "RPRT -1\n"},
       {"M USB", "RPRT -1\n"},
-      // What a receive-only VFO with one dial does not have.
-      {"S 1 VFOB", "RPRT -11\n"},
-      {"T 1", "RPRT -11\n"},
-      {"I 14074000", "RPRT -11\n"},
+      {"S 2 VFOB", "RPRT -1\n"},
+      {"S 1 VFOC", "RPRT -1\n"},
+      {"V VFOC", "RPRT -1\n"},
+      {"T 4", "RPRT -1\n"},
+      {"T on", "RPRT -1\n"},
+      {"I 26000001", "RPRT -1\n"},
+      {"I abc", "RPRT -1\n"},
+      // What the radio model does not have.
       {"X USB 2400", "RPRT -11\n"},
-      {"V VFOB", "RPRT -11\n"},
       {"\\set_powerstat 0", "RPRT -11\n"},
       {"\\foo", "RPRT -11\n"},
       {"\\", "RPRT -11\n"},
@@ -159,7 +162,13 @@ TEST_F(RigctlTest, ExtendedAnswers) {
       {"+F 7074000", "set_freq: 7074000\nRPRT 0\n"},
       {"+F 99999999999", "set_freq: 99999999999\nRPRT -1\n"},
       {"+M USB 2400", "set_mode: USB 2400\nRPRT 0\n"},
-      {"|T 1", "set_ptt: 1|RPRT -11\n"},
+      {"|T 1", "set_ptt: 1|RPRT 0\n"},
+      {"+t", "get_ptt:\nPTT: 1\nRPRT 0\n"},
+      {"+I 7074000", "set_split_freq: 7074000\nRPRT 0\n"},
+      {"+i", "get_split_freq:\nTX Frequency: 7074000\nRPRT 0\n"},
+      {"+S 1 VFOB", "set_split_vfo: 1 VFOB\nRPRT 0\n"},
+      {"+s", "get_split_vfo:\nSplit: 1\nTX VFO: VFOB\nRPRT 0\n"},
+      {"+V VFOA", "set_vfo: VFOA\nRPRT 0\n"},
       {"+F", "set_freq:\nRPRT -1\n"},
       // The prefix belongs to one command.
       {"+fm", "get_freq:\nFrequency: 7074000\nRPRT 0\nUSB\n2400\n"},
@@ -173,7 +182,7 @@ TEST_F(RigctlTest, ExtendedAnswers) {
 TEST_F(RigctlTest, PrefixCarriesToTheNextLineOfItsOwnConnection) {
   RigctlSitzung andere;
   EXPECT_EQ(antwort("~~"), "");
-  EXPECT_EQ(rigctlAntwort("f", andere, betriebsart, geraet), "10100000\n");
+  EXPECT_EQ(rigctlAntwort("f", andere, modell), "10100000\n");
   EXPECT_EQ(antwort("f"), "get_freq:~Frequency: 10100000~RPRT 0\n");
   EXPECT_EQ(antwort("f"), "10100000\n");
   EXPECT_EQ(antwort("+"), "");
@@ -187,20 +196,21 @@ TEST_F(RigctlTest, QuitAnswersAndStopsTheLine) {
 }
 
 // The block Hamlib's NET rigctl backend reads on open: protocol 1, the
-// receive range the generator can take, no transmit range, lists ended by
+// receive range the generator can take on VFO A and B, no transmit range, a
+// PTT, lists ended by
 // zeros, the settings up to "done".
 TEST_F(RigctlTest, DumpStateDeclaresAReceiverOverTheTuningRange) {
   const std::string block = antwort("\\dump_state");
   const std::string erwartet =
       "1\n2\n0\n"
-      "0.000000 26000000.000000 0x1dff -1 -1 0x1 0x0\n"
+      "0.000000 26000000.000000 0x1dff -1 -1 0x3 0x0\n"
       "0 0 0 0 0 0 0\n"
       "0 0 0 0 0 0 0\n"
       "0x1dff 1\n0 0\n"
       "0 0\n"
       "0\n0\n0\n0\n\n\n"
       "0x0\n0x0\n0x0\n0x0\n0x0\n0x0\n"
-      "vfo_ops=0x0\nptt_type=0x0\ntargetable_vfo=0x0\nhas_set_vfo=0\nhas_get_vfo=1\n"
+      "vfo_ops=0x0\nptt_type=0x1\ntargetable_vfo=0x0\nhas_set_vfo=1\nhas_get_vfo=1\n"
       "has_set_freq=1\nhas_get_freq=1\ndone\n";
   EXPECT_EQ(block, erwartet);
 
@@ -209,6 +219,61 @@ TEST_F(RigctlTest, DumpStateDeclaresAReceiverOverTheTuningRange) {
   const std::string erweitert = antwort("+\\dump_state");
   EXPECT_EQ(erweitert.rfind("dump_state:\n1\n2\n", 0), 0u);
   EXPECT_EQ(erweitert.substr(erweitert.size() - 12), "done\nRPRT 0\n");
+}
+
+// Split on VFO B and a client's PTT: the generator goes to B at transmit and
+// back to the dial at receive; the dial itself stays. Without split, PTT moves
+// nothing.
+TEST_F(RigctlTest, SplitTransmitsOnVfoBAndReceivesOnTheDial) {
+  const Fall faelle[] = {
+      {"I 14076000", "RPRT 0\n"},
+      {"i", "14076000\n"},
+      {"T 1", "RPRT 0\n"},
+      {"t", "1\n"},
+      {"T 0", "RPRT 0\n"},
+      {"S 1 VFOB", "RPRT 0\n"},
+      {"s", "1\nVFOB\n"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(antwort(f.zeile), f.antwort) << f.zeile;
+  EXPECT_TRUE(geraet.gesetzt.empty());
+  EXPECT_TRUE(geraet.generator.empty());
+
+  EXPECT_EQ(antwort("T 1"), "RPRT 0\n");
+  EXPECT_EQ(geraet.generator, std::vector<std::int32_t>{14076000});
+  EXPECT_EQ(antwort("f"), "10100000\n");
+  EXPECT_EQ(antwort("T 0"), "RPRT 0\n");
+  EXPECT_EQ(geraet.generator, (std::vector<std::int32_t>{14076000, 10100000}));
+  EXPECT_TRUE(geraet.gesetzt.empty());
+  EXPECT_EQ(antwort("t"), "0\n");
+
+  // B out of reach by then (no clock): the PTT is refused and nothing is sent.
+  geraet.bereichJetzt = {1, 0};
+  EXPECT_EQ(antwort("T 1"), "RPRT -1\n");
+  EXPECT_EQ(antwort("t"), "0\n");
+  EXPECT_EQ(geraet.generator.size(), 2u);
+}
+
+// V VFOB receives on B: the dial moves to B's frequency, split ends, and A
+// keeps the dial's frequency as the other VFO.
+TEST_F(RigctlTest, ChoosingVfoBMovesTheDialToIt) {
+  EXPECT_EQ(antwort("V VFOB"), "RPRT 0\n");  // B has the dial's frequency yet
+  EXPECT_TRUE(geraet.gesetzt.empty());
+  EXPECT_EQ(antwort("I 7074000"), "RPRT 0\n");  // now A
+  EXPECT_EQ(antwort("V VFOA"), "RPRT 0\n");
+  EXPECT_EQ(geraet.gesetzt, std::vector<std::int32_t>{7074000});
+  const Fall faelle[] = {
+      {"v", "VFOA\n"},
+      {"f", "7074000\n"},
+      {"i", "10100000\n"},
+      {"S 1 VFOB", "RPRT 0\n"},
+      {"V Sub", "RPRT 0\n"},
+      {"v", "VFOB\n"},
+      {"f", "10100000\n"},
+      {"s", "0\nVFOB\n"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(antwort(f.zeile), f.antwort) << f.zeile;
+  EXPECT_EQ(geraet.gesetzt, (std::vector<std::int32_t>{7074000, 10100000}));
+  EXPECT_TRUE(geraet.generator.empty());
 }
 
 TEST(RigctlFrequenz, ReadsWholeHertz) {

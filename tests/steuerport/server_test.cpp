@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listening server: its limit of clients, why it cannot listen, and the
 // warning for every network.
+#include "funk/funkmodell.h"
 #include "steuerport/server.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@ class SteuerportServer : public ::testing::Test {
  protected:
   std::unique_ptr<Server> lauschen(const Lauschadresse& ziel) {
     return Server::lauschen(
-        ziel, rigctlProtokoll(geraet), schleife, [this] { ++aenderungen; }, fehler);
+        ziel, rigctlProtokoll(modell), schleife, [this] { ++aenderungen; }, fehler);
   }
 
   TestGeraet geraet;
+
+  Funkmodell modell{geraet};
   Warteschleife schleife;
   Meldung fehler;
   int aenderungen = 0;

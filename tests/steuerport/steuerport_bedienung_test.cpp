@@ -2,6 +2,7 @@
 // How the operator runs the control port, the same in both windows: start-up
 // from the option or the stored choice, what the dialog opens with, the port
 // as typed, and the state line that follows the port while it is shown.
+#include "funk/funkmodell.h"
 #include "steuerport/steuerport_bedienung.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,10 @@ class SteuerportBedienung : public ::testing::Test {
   }
 
   TestGeraet geraet;
+
+  Funkmodell modell{geraet};
   Warteschleife schleife;
-  Steuerport steuerport{geraet, schleife};
+  Steuerport steuerport{modell, schleife};
 };
 
 // --rigctld wins over the stored choice; a stored choice that is off, or
@@ -40,12 +43,12 @@ TEST_F(SteuerportBedienung, StartUpTakesTheOptionOverTheStoredChoice) {
   EXPECT_EQ(steuerport.ziel()->port, option);
   EXPECT_TRUE(verbinden(option).gueltig());
 
-  Steuerport zweiter(geraet, schleife);
+  Steuerport zweiter(modell, schleife);
   steuerportStarten(zweiter, std::nullopt, an);
   EXPECT_TRUE(zweiter.lauscht());
   EXPECT_TRUE(verbinden(gespeichertePort).gueltig());
 
-  Steuerport aus(geraet, schleife);
+  Steuerport aus(modell, schleife);
   steuerportStarten(aus, std::nullopt, gespeichert("127.0.0.1", "4532", false));
   EXPECT_FALSE(aus.an());
 
@@ -58,7 +61,7 @@ TEST_F(SteuerportBedienung, StartUpTakesTheOptionOverTheStoredChoice) {
       {"::1", "x", "[::1]:x"},
   };
   for (const auto& f : schlecht) {
-    Steuerport dritter(geraet, schleife);
+    Steuerport dritter(modell, schleife);
     testing::internal::CaptureStderr();
     steuerportStarten(dritter, std::nullopt, gespeichert(f.adresse, f.port));
     testing::internal::GetCapturedStderr();

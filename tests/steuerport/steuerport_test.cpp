@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control port's state: started, moved and stopped at run time, and the
 // line that says what it is doing, in either language.
+#include "funk/funkmodell.h"
 #include "steuerport/steuerport.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,10 @@ class SteuerportZustand : public ::testing::Test {
   std::string englisch() const { return steuerport.zustand().in(Sprache::englisch); }
 
   TestGeraet geraet;
+
+  Funkmodell modell{geraet};
   Warteschleife schleife;
-  Steuerport steuerport{geraet, schleife};
+  Steuerport steuerport{modell, schleife};
   std::vector<std::string> gesehen;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "funk/funkmodell.h"
 #include "steuerport/server.h"
 #include "testnetz.h"
 
@@ -38,7 +39,7 @@ class SteuerportVerbindung : public ::testing::Test {
  protected:
   SteuerportVerbindung() {
     Meldung fehler;
-    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(geraet), quelle, nullptr, fehler);
+    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(modell), quelle, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.in(Sprache::englisch);
   }
 
@@ -76,6 +77,8 @@ class SteuerportVerbindung : public ::testing::Test {
   }
 
   TestGeraet geraet;
+
+  Funkmodell modell{geraet};
   Warteschleife schleife;
   ZaehlendeQuelle quelle{schleife};
   std::unique_ptr<Server> server;

@@ -9,53 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/gemeinsam/fenster_attrappe.h"
 #include "tuning/abstimmwort.h"
 #include "tuning/fehler.h"
 #include "tuning/frequenztext.h"
 #include "tuning/tabellen.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// A window without widgets: it keeps the texts and selections it is shown.
-class FensterAttrappe : public Bedienfeld {
- public:
-  void skalaZeigen(std::int32_t frequenz) override { skala = skalaText(frequenz); }
-  void vfoZeigen(std::int32_t vfoFrequenz) override { vfo = vfoText(vfoFrequenz); }
-  void zfKnopfTextSetzen(const Meldung& t) override { zfKnopf = t.in(Sprache::deutsch); }
-  void titelSetzen(const std::string&) override {}
-  void auswahlZeigen(Gruppe gruppe, int index) override {
-    (gruppe == Gruppe::schritt ? schritt : band) = index;
-  }
-  void gruppeFreigeben(Gruppe) override {}
-  void zfSchalterZeigen(bool an) override { zfHaken = an; }
-  void ueberGrenzeMelden() override {
-    ++meldungen;
-    texteBeiMeldung = skala + " | " + vfo;
-  }
-  std::string eingabe(const Text& titel, const Text& frage, const std::string& vorgabe) override {
-    letzterDialog = std::string(titel.deutsch) + "|" + frage.deutsch + "|" + vorgabe;
-    return antwort.value_or(vorgabe);  // nullopt: cancelled
-  }
-  void schliessen() override {}
-  void portZeigen(bool, const Meldung&) override {}
-
-
-  bool zfHaken = true;
-  int schritt = -1;
-  int band = -1;
-  std::optional<std::string> antwort;
-  std::string skala, vfo, zfKnopf, letzterDialog, texteBeiMeldung;
-  int meldungen = 0;
-};
-
-class PortAttrappe : public Bytesenke {
- public:
-  void senden(const Abstimmnachricht& n) override { bytes.insert(bytes.end(), n.begin(), n.end()); }
-  int nachrichten() const { return static_cast<int>(bytes.size() / 5); }
-  Bytes bytes;
-};
 
 class AbstimmungTest : public ::testing::Test {
  protected:

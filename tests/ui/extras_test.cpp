@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "../steuerport/testnetz.h"
+#include "funk/funkmodell.h"
 #include "app/sprachwahl.h"
 #include "app/steuerport_bedienung.h"
 #include "dialoge.h"
@@ -65,8 +66,9 @@ class ExtrasTest : public FensterTest {
 
   QTemporaryDir konfiguration;
   FensterGeraet geraet{fenster};
+  Funkmodell modell{geraet};
   QtEreignisquelle ereignisse;
-  Steuerport steuerport{geraet, ereignisse};
+  Steuerport steuerport{modell, ereignisse};
 };
 
 void ok(SteuerportDialog* d) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "../steuerport/testnetz.h"
+#include "funk/funkmodell.h"
 #include "dialoge.h"
 #include "fenster_fixture.h"
 #include "steuerport/fenster_geraet.h"
@@ -41,7 +42,7 @@ class FernsteuerungTest : public FensterTest {
   FernsteuerungTest() {
     const int port = freierPort();
     Meldung fehler;
-    server = Server::lauschen({"127.0.0.1", static_cast<std::uint16_t>(port)}, rigctlProtokoll(geraet),
+    server = Server::lauschen({"127.0.0.1", static_cast<std::uint16_t>(port)}, rigctlProtokoll(modell),
                                     ereignisse, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
     kunde = verbinden(port);
@@ -55,6 +56,8 @@ class FernsteuerungTest : public FensterTest {
   }
 
   FensterGeraet geraet{fenster};
+
+  Funkmodell modell{geraet};
   QtEreignisquelle ereignisse;
   std::unique_ptr<Server> server;
   TestSocket kunde;
@@ -109,11 +112,13 @@ class QtEreignisquelleTest : public ::testing::Test {
  protected:
   QtEreignisquelleTest() {
     Meldung fehler;
-    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(geraet), ereignisse, nullptr, fehler);
+    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(modell), ereignisse, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
   }
 
   TestGeraet geraet;
+
+  Funkmodell modell{geraet};
   QtEreignisquelle ereignisse;
   std::unique_ptr<Server> server;
 };
