@@ -41,6 +41,8 @@ class Katport {
   Funkmodell& modell_;
   ImFenster imFenster_;
   Steuerport tcp_;
-  std::unique_ptr<KatLeitung> leitung_;
+#ifndef _WIN32
+  std::unique_ptr<KatLeitung> leitung_;  // vfo.exe has no serial CAT line yet
+#endif
   std::function<void()> geaendert_;
 };

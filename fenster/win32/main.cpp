@@ -24,6 +24,7 @@
 #include "settings/vorlieben.h"
 #include "funk/funkmodell.h"
 #include "steuerport/fenster_geraet.h"
+#include "katport/katport.h"
 #include "steuerport/steuerport.h"
 #include "steuerport/steuerport_bedienung.h"
 #include "steuerport/win32/steuerport_dialog.h"
@@ -98,6 +99,11 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int anzeigeart) {
   Win32Ereignisquelle ereignisse;
   Steuerport steuerport(modell, ereignisse);
   steuerportStarten(steuerport, aufruf.rigctld, vorlieben);
+  // The CAT port, on the same radio as the control port.
+  Katport katport(modell, ereignisse,
+                  [&Form1](std::function<void()> aufruf) { Form1.imFenster(std::move(aufruf)); });
+  katport.geraetStarten(aufruf.kat);
+  katport.tcpStarten(aufruf.katTcp);
   Form1.anbieten(Befehl::steuerport, [&Form1, &steuerport] {
     SteuerportWahl wahl(steuerport, vorliebenLesen());
     if (steuerportDialog(Form1.handle(), wahl, steuerport)) wahl.uebernehmen(steuerport);
