@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "serial/port_meldung.h"
 #ifndef _WIN32
 #include "katport/kat_leitung.h"
 #endif
@@ -12,11 +11,7 @@ Katport::Katport(Funkmodell& modell, Ereignisquelle& quelle, ImFenster imFenster
     : modell_(modell),
       imFenster_(std::move(imFenster)),
       tcp_(katProtokoll(modell),
-           VFO_TEXT("KatPort", "vfo: CAT-Port %1 nicht verfügbar (%2); weiter ohne ihn"), quelle) {
-  tcp_.beiAenderung([this] {
-    if (geaendert_) geaendert_();
-  });
-}
+           VFO_TEXT("KatPort", "vfo: CAT-Port %1 nicht verfügbar (%2); weiter ohne ihn"), quelle) {}
 
 Katport::~Katport() = default;
 
@@ -32,12 +27,9 @@ void Katport::geraetStarten(const std::optional<KatGeraet>& geraet) {
   leitung_.reset();
   if (geraet) {
     leitung_ = std::make_unique<KatLeitung>(geraet->pfad, geraet->baudrate, katProtokoll(modell_),
-                                            imFenster_, [this] {
-                                              if (geaendert_) geaendert_();
-                                            });
+                                            imFenster_, nullptr);
   }
 #endif
-  if (geaendert_) geaendert_();
 }
 
 void Katport::tcpStarten(const std::optional<std::string>& wert) {
@@ -47,20 +39,3 @@ void Katport::tcpStarten(const std::optional<std::string>& wert) {
     tcp_.anhalten();
   }
 }
-
-Meldung Katport::geraetZustand() const {
-#ifndef _WIN32
-  if (leitung_) {
-    const PortGrund grund = leitung_->grund();
-    const Meldung wo = Meldung::woertlich(leitung_->pfad());
-    const Meldung bits = Meldung::zahl(leitung_->baudrate());
-    if (grund == PortGrund::offen) {
-      return {VFO_TEXT("KatPort", "%1 mit %2 bit/s ist offen."), {wo, bits}};
-    }
-    return {VFO_TEXT("KatPort", "%1 ist nicht offen: %2."), {wo, portGrundMeldung(grund)}};
-  }
-#endif
-  return {};
-}
-
-void Katport::beiAenderung(std::function<void()> geaendert) { geaendert_ = std::move(geaendert); }

@@ -8,7 +8,6 @@
 
 #include "katport/kat_angabe.h"
 #include "steuerport/steuerport.h"
-#include "texte/meldung.h"
 
 class Funkmodell;
 class KatLeitung;
@@ -30,13 +29,6 @@ class Katport {
   // Listens where wert (as --cat-tcp takes it) says; nullopt stops it.
   void tcpStarten(const std::optional<std::string>& wert);
 
-  // The device's state (open, awaited, or why not), empty when none is chosen.
-  Meldung geraetZustand() const;
-  const Steuerport& tcp() const { return tcp_; }
-
-  // Runs whenever a state may have changed.
-  void beiAenderung(std::function<void()> geaendert);
-
  private:
   Funkmodell& modell_;
   ImFenster imFenster_;
@@ -44,5 +36,4 @@ class Katport {
 #ifndef _WIN32
   std::unique_ptr<KatLeitung> leitung_;  // vfo.exe has no serial CAT line yet
 #endif
-  std::function<void()> geaendert_;
 };

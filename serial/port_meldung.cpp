@@ -30,8 +30,6 @@ Text warum(PortGrund grund) {
 
 }  // namespace
 
-Meldung portGrundMeldung(PortGrund grund) { return warum(grund); }
-
 Meldung portMeldung(int portIndex, const std::string& pfad, PortGrund grund) {
   if (grund == PortGrund::keinerGewaehlt) return VFO_TEXT("Kern", "Kein Port gewählt");
   const Meldung nummer = Meldung::zahl(portIndex + 1);

@@ -10,5 +10,3 @@
 // device and, when it is not open, why. The window's tooltip and the line on
 // standard error say the same.
 Meldung portMeldung(int portIndex, const std::string& pfad, PortGrund grund);
-// Why a port is not open, as that line says it.
-Meldung portGrundMeldung(PortGrund grund);
