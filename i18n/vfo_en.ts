@@ -110,6 +110,21 @@
     </message>
 </context>
 <context>
+    <name>KatPort</name>
+    <message>
+        <source>vfo: CAT-Port auf %1 gibt es in vfo.exe noch nicht; weiter ohne ihn</source>
+        <translation>vfo: vfo.exe has no CAT port on %1 yet; going on without it</translation>
+    </message>
+    <message>
+        <source>vfo: CAT-Port %1 auf allen Netzen: jeder, der diesen Rechner erreicht, kann den VFO abstimmen (ohne Anmeldung)</source>
+        <translation>vfo: CAT port %1 on every network: anyone who reaches this computer can tune the VFO (no log-in)</translation>
+    </message>
+    <message>
+        <source>vfo: CAT-Port %1 nicht verfügbar (%2); weiter ohne ihn</source>
+        <translation>vfo: CAT port %1 not available (%2); going on without it</translation>
+    </message>
+</context>
+<context>
     <name>Kern</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
@@ -375,21 +390,6 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>unbekannte Optionen: %1</source>
         <translation>Unknown options: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>KatPort</name>
-    <message>
-        <source>vfo: CAT-Port auf %1 gibt es in vfo.exe noch nicht; weiter ohne ihn</source>
-        <translation>vfo: vfo.exe has no CAT port on %1 yet; going on without it</translation>
-    </message>
-    <message>
-        <source>vfo: CAT-Port %1 auf allen Netzen: jeder, der diesen Rechner erreicht, kann den VFO abstimmen (ohne Anmeldung)</source>
-        <translation>vfo: CAT port %1 on every network: anyone who reaches this computer can tune the VFO (no log-in)</translation>
-    </message>
-    <message>
-        <source>vfo: CAT-Port %1 nicht verfügbar (%2); weiter ohne ihn</source>
-        <translation>vfo: CAT port %1 not available (%2); going on without it</translation>
     </message>
 </context>
 <context>
