@@ -8,6 +8,7 @@
 // The pieces go in the reverse order of their making, the window last but
 // before the port: nothing reports to a window that is gone.
 Programm::~Programm() {
+  katport_.reset();
   steuerport_.reset();
   modell_.reset();
   geraet_.reset();
@@ -39,6 +40,10 @@ std::optional<int> Programm::starten(const Aufruf& aufruf) {
   steuerport_.emplace(*modell_, fenster_.ereignisse());
   if (!vorlieben_.nichtGelesen.leer()) fenster_.melden(vorlieben_.nichtGelesen);
   steuerportStarten(*steuerport_, aufruf.rigctld, vorlieben_);
+  // The CAT port speaks to the same radio as the control port.
+  katport_.emplace(*modell_, fenster_.ereignisse(), fenster_.imFenster());
+  katport_->geraetStarten(aufruf.kat);
+  katport_->tcpStarten(aufruf.katTcp);
 
   fenster_.anbieten(*this);
   fenster_.zeigen();

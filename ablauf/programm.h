@@ -9,6 +9,7 @@
 #include "ablauf/port_senke.h"
 #include "aufruf/aufruf.h"
 #include "funk/funkmodell.h"
+#include "katport/katport.h"
 #include "settings/vorlieben.h"
 #include "steuerport/fenster_geraet.h"
 #include "steuerport/steuerport.h"
@@ -87,4 +88,5 @@ class Programm {
   std::optional<FensterGeraet> geraet_;
   std::optional<Funkmodell> modell_;  // what every port for station software sees
   std::optional<Steuerport> steuerport_;
+  std::optional<Katport> katport_;  // for station software that speaks only a radio's own language
 };

@@ -55,14 +55,33 @@ const Option kRigctld{
              "Nimmt Befehle von Stationsprogrammen an (rigctld-Protokoll von Hamlib, \"NET "
              "rigctl\"); ohne Wert auf 127.0.0.1:4532. Das Protokoll kennt keine Anmeldung."),
     VFO_TEXT("Kommandozeile", "[adresse:]port")};
+#ifdef _WIN32
+constexpr Text kKatWert = VFO_TEXT("Kommandozeile", "COMx[:bit/s]");
+#else
+constexpr Text kKatWert = VFO_TEXT("Kommandozeile", "pfad[:bit/s]");
+#endif
+const Option kKat{
+    {"cat"},
+    VFO_TEXT("Kommandozeile",
+             "Antwortet auf diesem seriellen Gerät wie ein Kenwood TS-2000 (CAT), für "
+             "Stationsprogramme mit COM-Port; 4800 bis 115200 bit/s, ohne Angabe 9600."),
+    kKatWert};
+const Option kKatTcp{
+    {"cat-tcp"},
+    VFO_TEXT("Kommandozeile",
+             "Antwortet auf diesem TCP-Port wie ein Kenwood TS-2000 (CAT); ohne Adresse auf "
+             "127.0.0.1. Das Protokoll kennt keine Anmeldung."),
+    VFO_TEXT("Kommandozeile", "[adresse:]port")};
 const Option kSprache{
     {"language"},
     VFO_TEXT("Kommandozeile", "Sprache dieses Laufs: de (Deutsch, die Vorgabe) oder en (English)."),
     kSprachen};
 
 std::vector<const Option*> optionen(const Aufrufart& art) {
-  if (art.portListe) return {&kHilfe, &kVersion, &kCom, &kListe, &kRigctld, &kSprache};
-  return {&kHilfe, &kVersion, &kCom, &kRigctld, &kSprache};
+  if (art.portListe) {
+    return {&kHilfe, &kVersion, &kCom, &kListe, &kRigctld, &kKat, &kKatTcp, &kSprache};
+  }
+  return {&kHilfe, &kVersion, &kCom, &kRigctld, &kKat, &kKatTcp, &kSprache};
 }
 
 std::string hilfeText(const Aufrufart& art, Sprache sprache) {
@@ -252,6 +271,26 @@ std::optional<Bescheid> aufrufAuswerten(const std::vector<std::string>& argument
                                      "ungültige Adresse \"%1\" für --rigctld (PORT, ADRESSE:PORT "
                                      "oder [IPv6]:PORT)"),
                             *aufruf.rigctld),
+                    sprache);
+    }
+  }
+  if (gelesen.gegeben(&kKat)) {
+    aufruf.kat = katGeraet(gelesen.letzter(&kKat));
+    if (!aufruf.kat) {
+      return fehler(mitWert(VFO_TEXT("Kommandozeile",
+                                     "ungültiges Gerät \"%1\" für --cat (GERÄT oder GERÄT:BIT/S, "
+                                     "4800 bis 115200)"),
+                            gelesen.letzter(&kKat)),
+                    sprache);
+    }
+  }
+  if (gelesen.gegeben(&kKatTcp)) {
+    aufruf.katTcp = gelesen.letzter(&kKatTcp);
+    if (!rigctldAdresse(*aufruf.katTcp)) {
+      return fehler(mitWert(VFO_TEXT("Kommandozeile",
+                                     "ungültige Adresse \"%1\" für --cat-tcp (PORT, ADRESSE:PORT "
+                                     "oder [IPv6]:PORT)"),
+                            *aufruf.katTcp),
                     sprache);
     }
   }

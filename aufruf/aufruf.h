@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "katport/kat_angabe.h"
 #include "texte/sprache.h"
 
 // The command line of both programs, read here for both: QCommandLineParser
@@ -24,6 +25,10 @@ struct Aufruf {
   // --rigctld: the control port for station software, at this value
   // (checked: an address rigctldAdresse takes).
   std::optional<std::string> rigctld;
+  // --cat: the CAT port on this serial device, --cat-tcp: on this address
+  // (checked as --rigctld's); both may be given.
+  std::optional<KatGeraet> kat;
+  std::optional<std::string> katTcp;
   // --language for this run; the caller puts the choice kept in vfo.conf
   // here first.
   Sprache sprache = Sprache::deutsch;

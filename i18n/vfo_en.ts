@@ -189,6 +189,21 @@
     </message>
 </context>
 <context>
+    <name>KatPort</name>
+    <message>
+        <source>vfo: CAT-Port auf %1 gibt es in vfo.exe noch nicht; weiter ohne ihn</source>
+        <translation>vfo: vfo.exe has no CAT port on %1 yet; going on without it</translation>
+    </message>
+    <message>
+        <source>vfo: CAT-Port %1 auf allen Netzen: jeder, der diesen Rechner erreicht, kann den VFO abstimmen (ohne Anmeldung)</source>
+        <translation>vfo: CAT port %1 on every network: anyone who reaches this computer can tune the VFO (no log-in)</translation>
+    </message>
+    <message>
+        <source>vfo: CAT-Port %1 nicht verfügbar (%2); weiter ohne ihn</source>
+        <translation>vfo: CAT port %1 not available (%2); going on without it</translation>
+    </message>
+</context>
+<context>
     <name>Kern</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
@@ -390,6 +405,30 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>--com &quot;%1&quot;: erwartet N=PFAD mit N von 1 bis 4</source>
         <translation>--com &quot;%1&quot;: expected N=PATH with N from 1 to 4</translation>
+    </message>
+    <message>
+        <source>COMx[:bit/s]</source>
+        <translation>COMx[:bit/s]</translation>
+    </message>
+    <message>
+        <source>pfad[:bit/s]</source>
+        <translation>path[:bit/s]</translation>
+    </message>
+    <message>
+        <source>Antwortet auf diesem seriellen Gerät wie ein Kenwood TS-2000 (CAT), für Stationsprogramme mit COM-Port; 4800 bis 115200 bit/s, ohne Angabe 9600.</source>
+        <translation>Answers as a Kenwood TS-2000 (CAT) on this serial device, for station software on a COM port; 4800 to 115200 bit/s, 9600 if not given.</translation>
+    </message>
+    <message>
+        <source>Antwortet auf diesem TCP-Port wie ein Kenwood TS-2000 (CAT); ohne Adresse auf 127.0.0.1. Das Protokoll kennt keine Anmeldung.</source>
+        <translation>Answers as a Kenwood TS-2000 (CAT) on this TCP port; on 127.0.0.1 without an address. The protocol has no log-in.</translation>
+    </message>
+    <message>
+        <source>ungültiges Gerät &quot;%1&quot; für --cat (GERÄT oder GERÄT:BIT/S, 4800 bis 115200)</source>
+        <translation>invalid device &quot;%1&quot; for --cat (DEVICE or DEVICE:BIT/S, 4800 to 115200)</translation>
+    </message>
+    <message>
+        <source>ungültige Adresse &quot;%1&quot; für --cat-tcp (PORT, ADRESSE:PORT oder [IPv6]:PORT)</source>
+        <translation>invalid address &quot;%1&quot; for --cat-tcp (PORT, ADDRESS:PORT or [IPv6]:PORT)</translation>
     </message>
     <message>
         <source>ungültige Adresse &quot;%1&quot; für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)</source>

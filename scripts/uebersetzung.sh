@@ -13,4 +13,4 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 # exit code counts.
 "$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=VFO_TEXT -I . \
   -source-language de -target-language en \
-  texte tuning serial settings rigctl steuerport ablauf aufruf kalibrierung generator speicher bandplan fenster app -ts "$ts" 2>/dev/null
+  texte tuning serial settings rigctl kat katport steuerport ablauf aufruf kalibrierung generator speicher bandplan fenster app -ts "$ts" 2>/dev/null

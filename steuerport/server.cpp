@@ -6,14 +6,11 @@
 
 #include "steuerport/netz.h"
 
-Meldung ueberallWarnung(const Lauschadresse& ziel) {
-  return {VFO_TEXT("RigctlServer",
-                   "vfo: Steuerport %1 auf allen Netzen: jeder, der diesen Rechner erreicht, kann "
-                   "den VFO abstimmen (ohne Anmeldung)"),
-          {Meldung::woertlich(zielText(ziel))}};
+Meldung ueberallWarnung(const Lauschadresse& ziel, const Text& text) {
+  return {text, {Meldung::woertlich(zielText(ziel))}};
 }
 
-std::unique_ptr<RigctlServer> RigctlServer::lauschen(const Lauschadresse& ziel, Funkmodell& modell,
+std::unique_ptr<Server> Server::lauschen(const Lauschadresse& ziel, Protokoll protokoll,
                                                      Ereignisquelle& quelle,
                                                      std::function<void()> geaendert,
                                                      Meldung& fehler) {
@@ -24,36 +21,41 @@ std::unique_ptr<RigctlServer> RigctlServer::lauschen(const Lauschadresse& ziel, 
     return nullptr;
   }
   // The protocol has no log-in: say so when the whole network can reach it.
-  if (ueberall(ziel)) std::fputs((ueberallWarnung(ziel).wortlaut() + '\n').c_str(), stderr);
-  return std::unique_ptr<RigctlServer>(
-      new RigctlServer(lauscher, modell, quelle, std::move(geaendert)));
+  if (ueberall(ziel)) {
+    std::fputs((ueberallWarnung(ziel, protokoll.ueberall).wortlaut() + '\n').c_str(), stderr);
+  }
+  return std::unique_ptr<Server>(
+      new Server(lauscher, std::move(protokoll), quelle, std::move(geaendert)));
 }
 
-RigctlServer::RigctlServer(Socket lauscher, Funkmodell& modell, Ereignisquelle& quelle,
-                           std::function<void()> geaendert)
-    : lauscher_(lauscher), modell_(modell), quelle_(quelle), geaendert_(std::move(geaendert)) {
+Server::Server(Socket lauscher, Protokoll protokoll, Ereignisquelle& quelle,
+               std::function<void()> geaendert)
+    : lauscher_(lauscher),
+      protokoll_(std::move(protokoll)),
+      quelle_(quelle),
+      geaendert_(std::move(geaendert)) {
   quelle_.beobachten(lauscher_, true, false, *this);
 }
 
-RigctlServer::~RigctlServer() {
+Server::~Server() {
   for (auto& [socket, eintrag] : verbindungen_) quelle_.vergessen(socket);
   verbindungen_.clear();
   quelle_.vergessen(lauscher_);
   netzSchliessen(lauscher_);
 }
 
-void RigctlServer::annehmen(Socket s) {
+void Server::annehmen(Socket s) {
   if (verbindungen_.size() >= static_cast<std::size_t>(kVerbindungenMax)) {
     netzSchliessen(s);
     return;
   }
   verbindungen_.emplace(
-      s, Eintrag{std::make_unique<RigctlVerbindung>(s, modell_), true, false, false});
+      s, Eintrag{std::make_unique<Verbindung>(s, protokoll_.ende, protokoll_.gespraech()), true, false, false});
   quelle_.beobachten(s, true, false, *this);
   if (geaendert_) geaendert_();
 }
 
-void RigctlServer::alleAnnehmen() {
+void Server::alleAnnehmen() {
   for (;;) {
     bool erschoepft = false;
     const Socket s = netzAnnehmen(lauscher_, erschoepft);
@@ -67,7 +69,7 @@ void RigctlServer::alleAnnehmen() {
   }
 }
 
-void RigctlServer::bereit(Socket s, bool lesbar, bool schreibbar) {
+void Server::bereit(Socket s, bool lesbar, bool schreibbar) {
   if (s == lauscher_) {
     if (lesbar && !lauscherRuht_) alleAnnehmen();
     return;
@@ -85,7 +87,7 @@ void RigctlServer::bereit(Socket s, bool lesbar, bool schreibbar) {
   nachsehen(s, eintrag);
 }
 
-void RigctlServer::nachsehen(Socket s, Eintrag& eintrag) {
+void Server::nachsehen(Socket s, Eintrag& eintrag) {
   if (eintrag.verbindung->zu()) {
     quelle_.vergessen(s);
     verbindungen_.erase(s);

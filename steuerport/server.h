@@ -5,31 +5,31 @@
 #include <memory>
 #include <unordered_map>
 
-#include "rigctl/rigctl_protokoll.h"
 #include "steuerport/adresse.h"
 #include "steuerport/ereignisquelle.h"
+#include "steuerport/protokoll.h"
 #include "steuerport/socket.h"
 #include "steuerport/verbindung.h"
 #include "texte/meldung.h"
 
-// The control port for station software (Hamlib's rigctld protocol): the
-// listening socket and a RigctlVerbindung for each client, run by the
+// A port for station software on TCP: the listening socket and a Verbindung
+// for each client, speaking the Protokoll it is given, run by the
 // Ereignisquelle it is given. Beyond kVerbindungenMax clients a new one is
-// closed at once. One rig: every client sees the same radio model.
-class RigctlServer final : public Ereignisziel {
+// closed at once.
+class Server final : public Ereignisziel {
  public:
   static constexpr int kVerbindungenMax = 64;
 
-  // Listens at ziel and answers with modell; geaendert runs when a client
+  // Listens at ziel and answers in protokoll; geaendert runs when a client
   // comes or goes. nullptr with the reason in fehler. Listening on every
   // network says so in one line on standard error.
-  static std::unique_ptr<RigctlServer> lauschen(const Lauschadresse& ziel, Funkmodell& modell,
+  static std::unique_ptr<Server> lauschen(const Lauschadresse& ziel, Protokoll protokoll,
                                                 Ereignisquelle& quelle,
                                                 std::function<void()> geaendert, Meldung& fehler);
   // Closes the port and every client.
-  ~RigctlServer();
-  RigctlServer(const RigctlServer&) = delete;
-  RigctlServer& operator=(const RigctlServer&) = delete;
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
 
   int verbindungen() const { return static_cast<int>(verbindungen_.size()); }
 
@@ -41,13 +41,13 @@ class RigctlServer final : public Ereignisziel {
 
  private:
   struct Eintrag {
-    std::unique_ptr<RigctlVerbindung> verbindung;
+    std::unique_ptr<Verbindung> verbindung;
     bool lesen;  // what the source watches for now
     bool schreiben;
     bool inArbeit;  // its event is being handled
   };
 
-  RigctlServer(Socket lauscher, Funkmodell& modell, Ereignisquelle& quelle,
+  Server(Socket lauscher, Protokoll protokoll, Ereignisquelle& quelle,
                std::function<void()> geaendert);
   void alleAnnehmen();
   // After an event of a client: closes it when it is done, else watches
@@ -56,11 +56,12 @@ class RigctlServer final : public Ereignisziel {
 
   Socket lauscher_;
   bool lauscherRuht_ = false;  // out of descriptors: no accepting until a client goes
-  Funkmodell& modell_;
+  Protokoll protokoll_;
   Ereignisquelle& quelle_;
   std::function<void()> geaendert_;
   std::unordered_map<Socket, Eintrag> verbindungen_;
 };
 
-// The line on standard error for a port on every network.
-Meldung ueberallWarnung(const Lauschadresse& ziel);
+// The line on standard error for a port on every network; the control
+// port's unless the text of another is given.
+Meldung ueberallWarnung(const Lauschadresse& ziel, const Text& text = kRigctlUeberall);

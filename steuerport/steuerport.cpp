@@ -6,7 +6,12 @@
 #include "steuerport/server.h"
 
 Steuerport::Steuerport(Funkmodell& modell, Ereignisquelle& quelle)
-    : modell_(modell), quelle_(quelle) {}
+    : Steuerport(rigctlProtokoll(modell),
+                 VFO_TEXT("Steuerport", "vfo: rigctld-Port %1 nicht verfügbar (%2); weiter ohne ihn"),
+                 quelle) {}
+
+Steuerport::Steuerport(Protokoll protokoll, const Text& nichtVerfuegbar, Ereignisquelle& quelle)
+    : protokoll_(std::move(protokoll)), nichtVerfuegbar_(nichtVerfuegbar), quelle_(quelle) {}
 
 Steuerport::~Steuerport() = default;
 
@@ -22,13 +27,11 @@ bool Steuerport::starten(std::string_view wert) {
   if (!ziel) {
     fehler_ = VFO_TEXT("Steuerport", "keine gültige Adresse");
   } else {
-    server_ = RigctlServer::lauschen(
-        *ziel, modell_, quelle_, [this] { melden(); }, fehler_);
+    server_ = Server::lauschen(
+        *ziel, protokoll_, quelle_, [this] { melden(); }, fehler_);
   }
   if (!server_) {
-    const Meldung zeile(
-        VFO_TEXT("Steuerport", "vfo: rigctld-Port %1 nicht verfügbar (%2); weiter ohne ihn"),
-        {Meldung::woertlich(zielText_), fehler_});
+    const Meldung zeile(nichtVerfuegbar_, {Meldung::woertlich(zielText_), fehler_});
     std::fputs((zeile.wortlaut() + '\n').c_str(), stderr);
   }
   melden();
@@ -53,7 +56,7 @@ Meldung Steuerport::zustand() const {
 }
 
 Meldung Steuerport::warnung() const {
-  return server_ && ueberall(*ziel_) ? ueberallWarnung(*ziel_) : Meldung();
+  return server_ && ueberall(*ziel_) ? ueberallWarnung(*ziel_, protokoll_.ueberall) : Meldung();
 }
 
 void Steuerport::melden() const {

@@ -8,19 +8,24 @@
 #include <string_view>
 
 #include "steuerport/adresse.h"
+#include "steuerport/protokoll.h"
 #include "texte/meldung.h"
 
 class Ereignisquelle;
 class Funkmodell;
-class RigctlServer;
+class Server;
 
-// The control port while the program runs: started, moved to another
-// address or stopped without a restart, and what it is doing now. A port
-// that cannot listen gives one line on standard error and stays off; the
-// program runs on.
+// A TCP port for station software while the program runs: started, moved to
+// another address or stopped without a restart, and what it is doing now. A
+// port that cannot listen gives one line on standard error and stays off;
+// the program runs on.
 class Steuerport {
  public:
+  // The control port (rigctld).
   Steuerport(Funkmodell& modell, Ereignisquelle& quelle);
+  // A port speaking protokoll; nichtVerfuegbar is its line on standard error
+  // when it cannot listen (%1 where, %2 why).
+  Steuerport(Protokoll protokoll, const Text& nichtVerfuegbar, Ereignisquelle& quelle);
   ~Steuerport();
   Steuerport(const Steuerport&) = delete;
   Steuerport& operator=(const Steuerport&) = delete;
@@ -48,9 +53,10 @@ class Steuerport {
  private:
   void melden() const;
 
-  Funkmodell& modell_;
+  Protokoll protokoll_;
+  Text nichtVerfuegbar_;
   Ereignisquelle& quelle_;
-  std::unique_ptr<RigctlServer> server_;
+  std::unique_ptr<Server> server_;
   std::optional<Lauschadresse> ziel_;
   bool an_ = false;  // asked to listen
   Meldung fehler_;   // why it does not, while an_

@@ -6,12 +6,12 @@
 
 #include "steuerport/netz.h"
 
-RigctlVerbindung::RigctlVerbindung(Socket socket, Funkmodell& modell)
-    : socket_(socket), modell_(modell) {}
+Verbindung::Verbindung(Socket socket, char ende, std::unique_ptr<Gespraech> gespraech)
+    : socket_(socket), ende_(ende), gespraech_(std::move(gespraech)) {}
 
-RigctlVerbindung::~RigctlVerbindung() { netzSchliessen(socket_); }
+Verbindung::~Verbindung() { netzSchliessen(socket_); }
 
-void RigctlVerbindung::lesen() {
+void Verbindung::lesen() {
   if (!liest_ || zu_) return;
   std::array<char, kLesenMax> puffer;
   const std::ptrdiff_t n = netzLesen(socket_, puffer.data(), puffer.size());
@@ -23,11 +23,10 @@ void RigctlVerbindung::lesen() {
   std::string antworten;
   std::size_t anfang = 0;
   for (std::size_t ende;
-       !sitzung_.beenden && (ende = rest_.find('\n', anfang)) != std::string::npos;
+       !gespraech_->beendet() && (ende = rest_.find(ende_, anfang)) != std::string::npos;
        anfang = ende + 1) {
     if (ende - anfang > kZeileMax) break;
-    antworten += rigctlAntwort(std::string_view(rest_).substr(anfang, ende - anfang), sitzung_,
-                               modell_);
+    antworten += gespraech_->antwort(std::string_view(rest_).substr(anfang, ende - anfang));
   }
   rest_.erase(0, anfang);
   // The answers of one read leave in one send: under Wine every send is a
@@ -37,11 +36,11 @@ void RigctlVerbindung::lesen() {
     return;
   }
   // The client said goodbye: it gets what is still owed, then the end.
-  if (sitzung_.beenden) return ausklingen();
+  if (gespraech_->beendet()) return ausklingen();
   if (rest_.size() > kZeileMax) zu_ = true;
 }
 
-bool RigctlVerbindung::abgeben(std::string_view& text) {
+bool Verbindung::abgeben(std::string_view& text) {
   while (!text.empty()) {
     const std::optional<std::size_t> n = netzSenden(socket_, text);
     if (!n) return false;
@@ -51,7 +50,7 @@ bool RigctlVerbindung::abgeben(std::string_view& text) {
   return true;
 }
 
-bool RigctlVerbindung::schreiben(std::string_view antwort) {
+bool Verbindung::schreiben(std::string_view antwort) {
   if (ausstehend_.empty()) {
     if (!abgeben(antwort)) return false;
     if (antwort.empty()) return true;
@@ -60,7 +59,7 @@ bool RigctlVerbindung::schreiben(std::string_view antwort) {
   return ausstehend_.size() <= kUngelesenMax;
 }
 
-void RigctlVerbindung::weiterSchreiben() {
+void Verbindung::weiterSchreiben() {
   if (ausstehend_.empty() || zu_) return;
   std::string_view rest(ausstehend_);
   if (!abgeben(rest)) {
@@ -72,7 +71,7 @@ void RigctlVerbindung::weiterSchreiben() {
   if (ausstehend_.empty() && !liest_) zu_ = true;
 }
 
-void RigctlVerbindung::ausklingen() {
+void Verbindung::ausklingen() {
   liest_ = false;
   if (ausstehend_.empty()) zu_ = true;
 }

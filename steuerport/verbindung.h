@@ -5,20 +5,23 @@
 #include <string>
 #include <string_view>
 
-#include "rigctl/rigctl_protokoll.h"
+#include <memory>
+
+#include "steuerport/protokoll.h"
 #include "steuerport/socket.h"
 
-// One client of the control port on its connected socket: splits what it
-// sends into lines, answers each complete line and writes the answer back.
-// A line without its line end is never run; a line longer than kZeileMax,
+// One client of a port on its connected socket: splits what it sends into
+// commands at the protocol's end character ("lines"), answers each complete
+// one and writes the answer back.
+// A line without its end is never run; a line longer than kZeileMax,
 // or more than kUngelesenMax of answers the client has not read, close this
-// connection and no other. A client that hangs up, or says goodbye with q,
+// connection and no other. A client that hangs up, or says goodbye (rigctld's q),
 // reads no more but gets every answer still owed.
 //
 // It reads and writes the socket itself: the commands of one read cost one
 // write of the socket. The server tells it when the socket is ready and
 // watches what liest() and schreibt() say.
-class RigctlVerbindung {
+class Verbindung {
  public:
   static constexpr std::size_t kZeileMax = 4096;
   static constexpr std::size_t kUngelesenMax = 1 << 20;
@@ -28,10 +31,10 @@ class RigctlVerbindung {
   static constexpr std::size_t kLesenMax = 1024;
 
   // Takes the connected, non-blocking socket and closes it when destroyed.
-  RigctlVerbindung(Socket socket, Funkmodell& modell);
-  ~RigctlVerbindung();
-  RigctlVerbindung(const RigctlVerbindung&) = delete;
-  RigctlVerbindung& operator=(const RigctlVerbindung&) = delete;
+  Verbindung(Socket socket, char ende, std::unique_ptr<Gespraech> gespraech);
+  ~Verbindung();
+  Verbindung(const Verbindung&) = delete;
+  Verbindung& operator=(const Verbindung&) = delete;
 
   // One read, and the answers to the lines it completes: a client that keeps
   // sending leaves the window and the other clients their turn in between.
@@ -57,8 +60,8 @@ class RigctlVerbindung {
   void ausklingen();
 
   Socket socket_;
-  Funkmodell& modell_;
-  RigctlSitzung sitzung_;
+  char ende_;
+  std::unique_ptr<Gespraech> gespraech_;
   std::string rest_;        // the start of a line whose end has not come yet
   std::string ausstehend_;  // answers the client has not taken yet
   bool liest_ = true;

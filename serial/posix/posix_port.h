@@ -24,7 +24,8 @@ extern std::array<bool, kAnzahlPorts> geraeteZugeordnet;
 int geraetOeffnen(const std::string& pfad, PortGrund& grund);
 
 // The line settings the port gets, derived from its current ones: raw 8N1 at
-// the given speed (9600, 19200, 38400 or 57600; anything else gives 9600),
+// the given speed (4800, 9600, 19200, 38400, 57600 or 115200; anything else gives
+// 9600),
 // receiver on, modem status ignored, no hardware or software flow control.
 termios leitungEinstellen(const termios& alt, std::int32_t baudrate);
 

@@ -90,9 +90,11 @@ std::optional<bool> ttyTreiber(dev_t geraet) {
 
 speed_t geschwindigkeit(std::int32_t baudrate) {
   switch (baudrate) {
+    case 4800: return B4800;
     case 19200: return B19200;
     case 38400: return B38400;
     case 57600: return B57600;
+    case 115200: return B115200;
     default: return B9600;
   }
 }

@@ -35,6 +35,12 @@ const std::string kHilfe =
     "                              (rigctld-Protokoll von Hamlib, \"NET rigctl\"); ohne\n"
     "                              Wert auf 127.0.0.1:4532. Das Protokoll kennt keine\n"
     "                              Anmeldung.\n"
+    "  --cat <pfad[:bit/s]>        Antwortet auf diesem seriellen Gerät wie ein\n"
+    "                              Kenwood TS-2000 (CAT), für Stationsprogramme mit\n"
+    "                              COM-Port; 4800 bis 115200 bit/s, ohne Angabe 9600.\n"
+    "  --cat-tcp <[adresse:]port>  Antwortet auf diesem TCP-Port wie ein Kenwood\n"
+    "                              TS-2000 (CAT); ohne Adresse auf 127.0.0.1. Das\n"
+    "                              Protokoll kennt keine Anmeldung.\n"
     "  --language <de|en>          Sprache dieses Laufs: de (Deutsch, die Vorgabe)\n"
     "                              oder en (English).\n";
 
@@ -52,6 +58,12 @@ const std::string kHelp =
     "  --rigctld <[address:]port>  Takes commands from station software (Hamlib's\n"
     "                              rigctld protocol, \"NET rigctl\"); without a value\n"
     "                              on 127.0.0.1:4532. The protocol has no log-in.\n"
+    "  --cat <path[:bit/s]>        Answers as a Kenwood TS-2000 (CAT) on this serial\n"
+    "                              device, for station software on a COM port; 4800\n"
+    "                              to 115200 bit/s, 9600 if not given.\n"
+    "  --cat-tcp <[address:]port>  Answers as a Kenwood TS-2000 (CAT) on this TCP\n"
+    "                              port; on 127.0.0.1 without an address. The\n"
+    "                              protocol has no log-in.\n"
     "  --language <de|en>          Language of this run: de (Deutsch, the default)\n"
     "                              or en (English).\n";
 
@@ -130,7 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{{"--rigctld=abc:x"},
              fehler("ungültige Adresse \"abc:x\" für --rigctld (PORT, ADRESSE:PORT oder [IPv6]:PORT)")},
         Fall{{"--rigctld=[::1]:x", "--language=en"},
-             error("invalid address \"[::1]:x\" for --rigctld (PORT, ADDRESS:PORT or [IPv6]:PORT)")}));
+             error("invalid address \"[::1]:x\" for --rigctld (PORT, ADDRESS:PORT or [IPv6]:PORT)")},
+        Fall{{"--cat"}, fehler("Wert fehlt nach \"--cat\"")},
+        Fall{{"--cat="},
+             fehler("ungültiges Gerät \"\" für --cat (GERÄT oder GERÄT:BIT/S, 4800 bis 115200)")},
+        Fall{{"--cat=/dev/ttyUSB1:2400"},
+             fehler("ungültiges Gerät \"/dev/ttyUSB1:2400\" für --cat (GERÄT oder GERÄT:BIT/S, 4800 "
+                    "bis 115200)")},
+        Fall{{"--cat=:9600", "--language=en"},
+             error("invalid device \":9600\" for --cat (DEVICE or DEVICE:BIT/S, 4800 to 115200)")},
+        Fall{{"--cat-tcp=x"},
+             fehler("ungültige Adresse \"x\" für --cat-tcp (PORT, ADRESSE:PORT oder [IPv6]:PORT)")}));
 
 // A start the options only shape: nothing to print, everything in Aufruf.
 TEST(Aufruf, OptionsOfAStart) {
@@ -155,6 +177,17 @@ TEST(Aufruf, OptionsOfAStart) {
   aufruf = {};
   EXPECT_EQ(auswerten({"--rigctld=4533", "--rigctld=[::1]:4534"}, aufruf), std::nullopt);
   EXPECT_EQ(aufruf.rigctld, "[::1]:4534");
+
+  // The CAT port on a device, with or without a speed, and on TCP; both at once.
+  for (const auto& [wert, geraet] :
+       {std::pair<std::string, KatGeraet>{"/tmp/vfo-cat/a", {"/tmp/vfo-cat/a", 9600}},
+        {"/dev/serial/by-id/usb-FTDI:1-if00:115200", {"/dev/serial/by-id/usb-FTDI:1-if00", 115200}},
+        {"/dev/ttyUSB1:4800", {"/dev/ttyUSB1", 4800}}}) {
+    aufruf = {};
+    EXPECT_EQ(auswerten({"--cat=" + wert, "--cat-tcp", "0.0.0.0:7000"}, aufruf), std::nullopt);
+    EXPECT_EQ(aufruf.kat, geraet) << wert;
+    EXPECT_EQ(aufruf.katTcp, "0.0.0.0:7000");
+  }
 }
 
 // The language kept in vfo.conf holds unless --language names another.

@@ -27,6 +27,12 @@ std::string rigctl(int port, const std::string& befehle) {
       .first;
 }
 
+std::string kenwoodRigctl(int modell, const std::string& ziel, const std::string& befehle) {
+  return ausgabe("rigctl -m " + std::to_string(modell) + " -r " + ziel + " -s 9600 " + befehle +
+                 " 2>&1")
+      .first;
+}
+
 std::pair<std::string, int> pythonHamlib(int port, std::int32_t hz) {
   return ausgabe(
       "/usr/bin/python3 -c 'import Hamlib\n"

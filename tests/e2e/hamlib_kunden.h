@@ -14,6 +14,11 @@
 // 127.0.0.1:port: its output, standard error included.
 std::string rigctl(int port, const std::string& befehle);
 
+// Debian's rigctl through one of Hamlib's Kenwood backends (2014 TS-2000,
+// 2028 TS-480) at ziel: a serial device (at 9600 bit/s) or 127.0.0.1:PORT.
+// Its output, standard error included.
+std::string kenwoodRigctl(int modell, const std::string& ziel, const std::string& befehle);
+
 // python3-hamlib, as scripts and loggers use it: opens the rig at
 // 127.0.0.1:port, sets hz and reads it back. Its output ("HZ STATUS") and
 // exit code.

@@ -19,9 +19,9 @@ using namespace std::chrono_literals;
 
 class SteuerportServer : public ::testing::Test {
  protected:
-  std::unique_ptr<RigctlServer> lauschen(const Lauschadresse& ziel) {
-    return RigctlServer::lauschen(
-        ziel, modell, schleife, [this] { ++aenderungen; }, fehler);
+  std::unique_ptr<Server> lauschen(const Lauschadresse& ziel) {
+    return Server::lauschen(
+        ziel, rigctlProtokoll(modell), schleife, [this] { ++aenderungen; }, fehler);
   }
 
   TestGeraet geraet;
@@ -41,12 +41,12 @@ TEST_F(SteuerportServer, ConnectionsBeyondTheLimitAreClosedAtOnce) {
   std::vector<TestSocket> kunden;
   // One by one, each taken before the next: the system holds only so many
   // connections that the server has not taken yet.
-  for (int i = 0; i < RigctlServer::kVerbindungenMax; ++i) {
+  for (int i = 0; i < Server::kVerbindungenMax; ++i) {
     kunden.push_back(verbinden(port));
     ASSERT_TRUE(kunden.back().gueltig()) << i;
     ASSERT_TRUE(bedienen(schleife, [&] { return server->verbindungen() == i + 1; })) << i;
   }
-  EXPECT_EQ(aenderungen, RigctlServer::kVerbindungenMax);
+  EXPECT_EQ(aenderungen, Server::kVerbindungenMax);
   const TestSocket zuviel = verbinden(port);
   ASSERT_TRUE(zuviel.gueltig());
   bool ende = false;
@@ -54,7 +54,7 @@ TEST_F(SteuerportServer, ConnectionsBeyondTheLimitAreClosedAtOnce) {
     zuviel.bisEnde(0ms, &ende);
     return ende;
   }));
-  EXPECT_EQ(server->verbindungen(), RigctlServer::kVerbindungenMax);
+  EXPECT_EQ(server->verbindungen(), Server::kVerbindungenMax);
 
   std::string antwort;
   kunden.front().senden("f\n");
@@ -63,13 +63,13 @@ TEST_F(SteuerportServer, ConnectionsBeyondTheLimitAreClosedAtOnce) {
   })) << antwort;
   kunden.back() = TestSocket();
   EXPECT_TRUE(bedienen(
-      schleife, [&] { return server->verbindungen() == RigctlServer::kVerbindungenMax - 1; }));
+      schleife, [&] { return server->verbindungen() == Server::kVerbindungenMax - 1; }));
   const TestSocket nachfolger = verbinden(port);
   nachfolger.senden("v\n");
   antwort.clear();
   EXPECT_TRUE(bedienen(schleife, [&] { return (antwort += nachfolger.jetzt()) == "VFOA\n"; }))
       << antwort;
-  EXPECT_EQ(server->verbindungen(), RigctlServer::kVerbindungenMax);
+  EXPECT_EQ(server->verbindungen(), Server::kVerbindungenMax);
 }
 
 // What the program printed with QTcpServer for a port that is taken and for

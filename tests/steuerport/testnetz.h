@@ -48,7 +48,7 @@ class TestSocket {
 TestSocket verbinden(int port, const std::string& adresse = "127.0.0.1");
 
 // A connection over 127.0.0.1: the client's end, and the server's end set up
-// by netzEinrichten for RigctlServer::annehmen. puffer > 0 makes the server
+// by netzEinrichten for Server::annehmen. puffer > 0 makes the server
 // end's send buffer and the client's receive buffer that small.
 struct Verbindungspaar {
   TestSocket kunde;

@@ -39,7 +39,7 @@ class SteuerportVerbindung : public ::testing::Test {
  protected:
   SteuerportVerbindung() {
     Meldung fehler;
-    server = RigctlServer::lauschen({"127.0.0.1", 0}, modell, quelle, nullptr, fehler);
+    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(modell), quelle, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.in(Sprache::englisch);
   }
 
@@ -81,7 +81,7 @@ class SteuerportVerbindung : public ::testing::Test {
   Funkmodell modell{geraet};
   Warteschleife schleife;
   ZaehlendeQuelle quelle{schleife};
-  std::unique_ptr<RigctlServer> server;
+  std::unique_ptr<Server> server;
 };
 
 // A client that sends many commands before it reads gets every answer, in
@@ -123,7 +123,7 @@ TEST_F(SteuerportVerbindung, AnswersNeverReadCloseTheConnection) {
   // 8 bytes of answer for every 2 of command: the bound is passed long
   // before the commands are all sent.
   std::string befehle;
-  for (std::size_t i = 0; i < RigctlVerbindung::kUngelesenMax / 8; ++i) befehle += "f\n";
+  for (std::size_t i = 0; i < Verbindung::kUngelesenMax / 8; ++i) befehle += "f\n";
   std::atomic<bool> fertig{false};
   bool gescheitert = false;
   std::thread client([&] {
@@ -172,7 +172,7 @@ TEST_F(SteuerportVerbindung, LongLineClosesOnlyItsClientAndHalfLinesNeverRun) {
   }
   {
     const TestSocket flut = kunde();
-    ASSERT_TRUE(flut.senden(std::string(RigctlVerbindung::kZeileMax + 1, 'F')));
+    ASSERT_TRUE(flut.senden(std::string(Verbindung::kZeileMax + 1, 'F')));
     bool ende = false;
     bedienen(schleife, [&] {
       flut.bisEnde(0ms, &ende);

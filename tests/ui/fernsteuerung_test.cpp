@@ -42,7 +42,7 @@ class FernsteuerungTest : public FensterTest {
   FernsteuerungTest() {
     const int port = freierPort();
     Meldung fehler;
-    server = RigctlServer::lauschen({"127.0.0.1", static_cast<std::uint16_t>(port)}, modell,
+    server = Server::lauschen({"127.0.0.1", static_cast<std::uint16_t>(port)}, rigctlProtokoll(modell),
                                     ereignisse, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
     kunde = verbinden(port);
@@ -59,7 +59,7 @@ class FernsteuerungTest : public FensterTest {
 
   Funkmodell modell{geraet};
   QtEreignisquelle ereignisse;
-  std::unique_ptr<RigctlServer> server;
+  std::unique_ptr<Server> server;
   TestSocket kunde;
 };
 
@@ -112,7 +112,7 @@ class QtEreignisquelleTest : public ::testing::Test {
  protected:
   QtEreignisquelleTest() {
     Meldung fehler;
-    server = RigctlServer::lauschen({"127.0.0.1", 0}, modell, ereignisse, nullptr, fehler);
+    server = Server::lauschen({"127.0.0.1", 0}, rigctlProtokoll(modell), ereignisse, nullptr, fehler);
     EXPECT_NE(server, nullptr) << fehler.wortlaut();
   }
 
@@ -120,7 +120,7 @@ class QtEreignisquelleTest : public ::testing::Test {
 
   Funkmodell modell{geraet};
   QtEreignisquelle ereignisse;
-  std::unique_ptr<RigctlServer> server;
+  std::unique_ptr<Server> server;
 };
 
 TEST_F(QtEreignisquelleTest, ReadingWaitingWritesAndClosingRunThroughQt) {
