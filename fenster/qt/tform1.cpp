@@ -26,7 +26,7 @@
 #include <vector>
 #include <optional>
 
-#include "bandplan/bandplan.h"
+#include "bandplan/bandplanzeile.h"
 #include "fenster/beschreibung.h"
 #include "speicher/einlesedialog.h"
 #include "speicher/speicherbedienung.h"
@@ -410,7 +410,7 @@ QWidget* TForm1::oben() { return QApplication::activeModalWidget() ? QApplicatio
 
 void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(oben(), handler); }
 
-void TForm1::bandplanZeigen(const Bandplan* plan) {
+void TForm1::bandplanZeigen(Bandplanzeile* plan) {
   Bandplan1->setChecked(plan != nullptr);
   if ((plan != nullptr) == (bandplan_ != nullptr)) {
     bandplan_ = plan;
@@ -434,16 +434,13 @@ void TForm1::bandplanZeigen(const Bandplan* plan) {
 
 void TForm1::bandplanZeileSetzen() {
   if (bandplan_ != nullptr) {
-    BandplanZeile->setText(qt(bandplan_->text(abstimmung().zustand().Frequenz).wortlaut()));
+    BandplanZeile->setText(qt(bandplan_->text()));
   }
 }
 
 void TForm1::speichernUnter() {
-  // Cancelled or left empty, the entry gives "": nothing is stored.
-  const QString name = InputBox(qt(uebersetzt(VFO_TEXT("Speicher", "Speichern unter"))),
-                                qt(uebersetzt(VFO_TEXT("Speicher", "Name für die Skalenfrequenz:"))), QString(),
-                                this);
-  if (!name.isEmpty()) form1_.speicher().speichernUnter(name.toStdString());
+  form1_.speicher().speichernUnter(
+      InputBox(qt(uebersetzt(kSpeichernTitel)), qt(uebersetzt(kSpeichernFrage)), QString(), this).toStdString());
 }
 
 void TForm1::speicherliste() {

@@ -168,7 +168,7 @@ TEST_F(SpeicherTest, ImportSaysWhatItTookAndSkipped) {
                                     },
                                     okKnopf()});
   ASSERT_EQ(gesehen.size(), 2u);
-  EXPECT_EQ(gesehen[1].text, QStringLiteral("1 Speicher übernommen, 1 Zeilen übersprungen"));
+  EXPECT_EQ(gesehen[1].text, QStringLiteral("1 Speicher übernommen, 1 Zeile übersprungen"));
   EXPECT_EQ(inhalt(), std::string(kSpeicherKopf) + "7074000; 40m; FT8\n");
 }
 
