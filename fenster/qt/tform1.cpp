@@ -330,13 +330,16 @@ void TForm1::lampeSetzen() {
 // text loads the font database, half of start-up, and the first tuning
 // message need not wait for it.
 void TForm1::setVisible(bool sichtbar) {
-  if (sichtbar && !beschriftet_) {
-    beschriftet_ = true;
-    setFont(schrift(8));
-    Label1->setFont(schrift(24));
-    texteSetzen();
-  }
+  if (sichtbar) beschriften();
   QMainWindow::setVisible(sichtbar);
+}
+
+void TForm1::beschriften() {
+  if (beschriftet_) return;
+  beschriftet_ = true;
+  setFont(schrift(8));
+  Label1->setFont(schrift(24));
+  texteSetzen();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -417,6 +420,9 @@ void TForm1::bandplanZeigen(Bandplanzeile* plan) {
     bandplanZeileSetzen();
     return;
   }
+  // The line is measured in the window's own font, also when it is shown
+  // from the start.
+  beschriften();
   bandplan_ = plan;
   if (BandplanZeile == nullptr) {
     BandplanZeile = klartext(new QLabel(this));

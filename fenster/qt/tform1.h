@@ -146,6 +146,8 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void menueAnlegen();
   QAction* eintragAnlegen(const Menueeintrag& eintrag);
   void texteSetzen();
+  // The window's fonts and texts, once, just before it is first measured or shown.
+  void beschriften();
   void lampeSetzen();
   QWidget* oben();
   void bandplanZeileSetzen();

@@ -18,7 +18,7 @@ namespace {
 
 std::wstring w(const Text& t) { return breit(uebersetzt(t)); }
 
-struct Sitzung {
+struct Listenfenster {
   TForm1& form;
   SpeicherlistenModell modell;
 };
@@ -39,7 +39,7 @@ void zeigen(HWND dialog, const SpeicherlistenModell& modell) {
 
 // Runs an event on the model in the window's error boundary, then shows
 // what the model holds.
-void ereignis(HWND dialog, Sitzung& s, const std::function<void()>& handler) {
+void ereignis(HWND dialog, Listenfenster& s, const std::function<void()>& handler) {
   s.form.befehl(handler);
   zeigen(dialog, s.modell);
 }
@@ -47,7 +47,7 @@ void ereignis(HWND dialog, Sitzung& s, const std::function<void()>& handler) {
 INT_PTR CALLBACK speicherProzedur(HWND dialog, UINT nachricht, WPARAM wp, LPARAM lp) {
   if (nachricht == WM_INITDIALOG) {
     SetWindowLongPtrW(dialog, DWLP_USER, lp);
-    auto& s = *reinterpret_cast<Sitzung*>(lp);
+    auto& s = *reinterpret_cast<Listenfenster*>(lp);
     SetWindowTextW(dialog, w(kListeTitel).c_str());
     SetDlgItemTextW(dialog, IDC_SPEICHER_ABRUFEN, w(kListeAbrufen).c_str());
     SetDlgItemTextW(dialog, IDC_SPEICHER_UMBENENNEN, w(kListeUmbenennen).c_str());
@@ -57,7 +57,7 @@ INT_PTR CALLBACK speicherProzedur(HWND dialog, UINT nachricht, WPARAM wp, LPARAM
     SetFocus(GetDlgItem(dialog, IDC_SPEICHER_LISTE));
     return FALSE;  // the focus is set
   }
-  auto* s = reinterpret_cast<Sitzung*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  auto* s = reinterpret_cast<Listenfenster*>(GetWindowLongPtrW(dialog, DWLP_USER));
   if (s == nullptr || nachricht != WM_COMMAND) return FALSE;
   switch (LOWORD(wp)) {
     case IDC_SPEICHER_LISTE:
@@ -94,7 +94,7 @@ INT_PTR CALLBACK speicherProzedur(HWND dialog, UINT nachricht, WPARAM wp, LPARAM
 }  // namespace
 
 void speicherliste(TForm1& form) {
-  Sitzung s{form, SpeicherlistenModell(form.speicher(), [&form](int zeile) { form.speicherAbrufen(zeile); })};
+  Listenfenster s{form, SpeicherlistenModell(form.speicher(), [&form](int zeile) { form.speicherAbrufen(zeile); })};
   DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_SPEICHER), form.handle(), speicherProzedur,
                   reinterpret_cast<LPARAM>(&s));
 }
