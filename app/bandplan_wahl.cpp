@@ -8,9 +8,9 @@
 #include "fenster/qt/tform1.h"
 
 void bandplanWahlAnbieten(TForm1& form, bool an) {
-  auto zeile = std::make_shared<Bandplanzeile>(an);
-  if (an) form.bandplanZeigen(zeile->plan());
+  auto zeile = std::make_shared<Bandplanzeile>(form.abstimmung(), an);
+  if (an) form.bandplanZeigen(zeile.get());
   form.anbieten(form.Bandplan1, [&form, zeile] {
-    zeile->schalten(form.Bandplan1->isChecked(), [&form](const Bandplan* plan) { form.bandplanZeigen(plan); });
+    zeile->schalten(form.Bandplan1->isChecked(), [&form](Bandplanzeile* z) { form.bandplanZeigen(z); });
   });
 }

@@ -520,10 +520,6 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
         <translation>%1 could not be read: %2</translation>
     </message>
     <message>
-        <source>%1 Speicher übernommen, %2 Zeilen übersprungen</source>
-        <translation>%1 memories taken, %2 lines skipped</translation>
-    </message>
-    <message>
         <source>%1. %2: %3 weitere Speicher nicht übernommen.</source>
         <translation>%1. %2: %3 more memories not taken.</translation>
     </message>
@@ -650,6 +646,38 @@ The settings are kept in &quot;vfo.cfg&quot; in the current folder.</translation
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Details einblenden...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Details ausblenden...</source>
+        <translation>Hide Details...</translation>
+    </message>
+    <message>
+        <source>… und 1 weitere übersprungene Zeile</source>
+        <translation>… and 1 more line skipped</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 Speicher übernommen</source>
+        <translation>1 memory taken</translation>
+    </message>
+    <message>
+        <source>%1 Speicher übernommen</source>
+        <translation>%1 memories taken</translation>
+    </message>
+    <message>
+        <source>1 Zeile übersprungen</source>
+        <translation>1 line skipped</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen übersprungen</source>
+        <translation>%1 lines skipped</translation>
     </message>
 </context>
 <context>

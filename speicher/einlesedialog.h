@@ -40,3 +40,7 @@ struct Einlesebericht {
 };
 
 Einlesebericht einleseBericht(const Einlesung& e);
+
+// The button of a box that shows the details (every reason) and hides them.
+inline constexpr Text kEinzelheitenZeigen = VFO_TEXT("Speicher", "Details einblenden...");
+inline constexpr Text kEinzelheitenVerbergen = VFO_TEXT("Speicher", "Details ausblenden...");

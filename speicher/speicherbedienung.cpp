@@ -16,19 +16,28 @@ namespace {
 
 const Text kVoll = VFO_TEXT("Speicher", "Die Speicherdatei hat ihre Grenze von 1 MiB erreicht");
 
+// A count with its noun, "1 Zeile" or "3 Zeilen": one text for one, one for
+// any other count, so that each language words both as it must.
+Meldung anzahl(std::size_t n, const Text& eins, const Text& mehr) {
+  if (n == 1) return eins;
+  return {mehr, {Meldung::zahl(static_cast<std::int64_t>(n))}};
+}
+
 }  // namespace
 
 std::vector<Meldung> Speicherbedienung::laden() {
   std::vector<Meldung> hinweise = liste().laden();
   if (hinweise.size() > kHinweiseGezeigt) {
-    const auto weitere = static_cast<std::int64_t>(hinweise.size() - kHinweiseGezeigt);
+    const std::size_t weitere = hinweise.size() - kHinweiseGezeigt;
     hinweise.resize(kHinweiseGezeigt);
-    hinweise.push_back({VFO_TEXT("Speicher", "… und %1 weitere übersprungene Zeilen"), {Meldung::zahl(weitere)}});
+    hinweise.push_back(anzahl(weitere, VFO_TEXT("Speicher", "… und 1 weitere übersprungene Zeile"),
+                              VFO_TEXT("Speicher", "… und %1 weitere übersprungene Zeilen")));
   }
   return hinweise;
 }
 
 void Speicherbedienung::speichernUnter(const std::string& name) {
+  if (name.empty()) return;
   liste().laden();
   if (liste().hinzufuegen({{abstimmung_.zustand().Frequenz, name, abstimmung_.bandIndex(), {}}}) == 0) {
     throw Fehler(kVoll);
@@ -74,9 +83,13 @@ Meldung loeschFrage(const Speicherplatz& p) {
 }
 
 Meldung einlesungText(const Einlesung& e) {
-  Meldung text{VFO_TEXT("Speicher", "%1 Speicher übernommen, %2 Zeilen übersprungen"),
-               {Meldung::zahl(static_cast<std::int64_t>(e.plaetze.size())),
-                Meldung::zahl(static_cast<std::int64_t>(e.uebersprungen.size()))}};
+  const std::size_t uebernommen = e.plaetze.size();
+  const std::size_t uebersprungen = e.uebersprungen.size();
+  Meldung text{VFO_TEXT("Speicher", "%1, %2"),
+               {anzahl(uebernommen, VFO_TEXT("Speicher", "1 Speicher übernommen"),
+                       VFO_TEXT("Speicher", "%1 Speicher übernommen")),
+                anzahl(uebersprungen, VFO_TEXT("Speicher", "1 Zeile übersprungen"),
+                       VFO_TEXT("Speicher", "%1 Zeilen übersprungen"))}};
   if (e.ueberGrenze == 0) return text;
   return {VFO_TEXT("Speicher", "%1. %2: %3 weitere Speicher nicht übernommen."),
           {std::move(text), kVoll, Meldung::zahl(static_cast<std::int64_t>(e.ueberGrenze))}};

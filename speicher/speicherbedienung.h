@@ -25,6 +25,8 @@ class Speicherbedienung {
       : abstimmung_(abstimmung), datei_(std::move(datei)) {}
 
   Speicherliste& liste();
+  // The memories as last read (laden).
+  const std::vector<Speicherplatz>& plaetze() { return liste().plaetze(); }
 
   // Reads the file again; what the operator should know of it, as the list
   // shows it: the first kHinweiseGezeigt lines skipped, then how many more,
@@ -32,9 +34,10 @@ class Speicherbedienung {
   std::vector<Meldung> laden();
   static constexpr std::size_t kHinweiseGezeigt = 3;
 
-  // Stores the dial and the selected band under name (the file read again
-  // first, so that nothing written meanwhile is lost). Raises Fehler when
-  // the file is full.
+  // "Speichern unter": stores the dial and the selected band under name
+  // (the file read again first, so that nothing written meanwhile is lost).
+  // An empty name, the entry cancelled or left empty, stores nothing.
+  // Raises Fehler when the file is full.
   void speichernUnter(const std::string& name);
 
   // The memory's band and dial, and its message out as for a typed
@@ -58,6 +61,10 @@ class Speicherbedienung {
   std::string datei_;
   std::optional<Speicherliste> liste_;
 };
+
+// The entry box of "Speichern unter ...": its title and question.
+inline constexpr Text kSpeichernTitel = VFO_TEXT("Speicher", "Speichern unter");
+inline constexpr Text kSpeichernFrage = VFO_TEXT("Speicher", "Name für die Skalenfrequenz:");
 
 // A memory as the list shows it: "14.074.000 Hz   20 m   FT8 (note)".
 std::string listenText(const Speicherplatz& p);

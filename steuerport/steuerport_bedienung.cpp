@@ -89,12 +89,22 @@ void SteuerportWahl::uebernehmen(Steuerport& steuerport) {
   if (const Meldung fehler = vorliebenSpeichern(v); !fehler.leer()) throw Fehler(fehler);
 }
 
+namespace {
+
+// What the port says, and below it the warning while it listens on every network.
+std::string zustandszeile(const Steuerport& steuerport) {
+  const Meldung warnung = steuerport.warnung();
+  const std::string zeile = steuerport.zustand().wortlaut();
+  return warnung.leer() ? zeile : zeile + '\n' + warnung.wortlaut();
+}
+
+}  // namespace
+
 SteuerportZustandFolgen::SteuerportZustandFolgen(Steuerport& steuerport,
                                                  std::function<void(const std::string&)> zeigen)
     : steuerport_(steuerport) {
-  zeigen(steuerport.zustand().wortlaut());
-  steuerport.beiAenderung(
-      [&steuerport, zeigen = std::move(zeigen)] { zeigen(steuerport.zustand().wortlaut()); });
+  zeigen(zustandszeile(steuerport));
+  steuerport.beiAenderung([&steuerport, zeigen = std::move(zeigen)] { zeigen(zustandszeile(steuerport)); });
 }
 
 SteuerportZustandFolgen::~SteuerportZustandFolgen() { steuerport_.beiAenderung(nullptr); }

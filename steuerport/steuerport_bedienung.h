@@ -86,7 +86,8 @@ class SteuerportWahl {
 };
 
 // The dialog's state line: zeigen gets it now and whenever the port's state
-// changes, as long as this lives.
+// changes, as long as this lives; while the port listens on every network,
+// the warning (Steuerport::warnung) on a line below.
 class SteuerportZustandFolgen {
  public:
   SteuerportZustandFolgen(Steuerport& steuerport, std::function<void(const std::string&)> zeigen);

@@ -4,15 +4,17 @@
 #include <QDialog>
 #include <functional>
 
+#include "speicher/listendialog.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
 class Speicherbedienung;
 
-// "Speicherliste ...": the memories, one a row. A double click or Enter on a
-// row recalls it (the dialog stays open); the buttons recall, rename and
-// delete the selected one. Every command runs through `befehl`, the
-// window's error boundary; the recall as the window's command.
+// "Speicherliste ..." (SpeicherlistenModell) laid out in Qt. A double click
+// or Enter on a row recalls it; the buttons recall, rename and delete the
+// selected one. Every command runs through `befehl`, the window's error
+// boundary; the recall as the window's command.
 class SpeicherDialog : public QDialog {
   Q_OBJECT
 
@@ -28,13 +30,10 @@ class SpeicherDialog : public QDialog {
   QPushButton* Schliessen;
 
  private:
-  // The file read again and the rows shown anew, the selection at zeile.
-  void fuellen(int zeile);
-  void abrufen();
-  void umbenennen();
-  void loeschen();
+  // Runs an event on the model, then shows what it holds.
+  void ereignis(const std::function<void()>& handler);
+  void zeigen();
 
-  Speicherbedienung& speicher_;
-  std::function<void(int)> abrufen_;
+  SpeicherlistenModell modell_;
   std::function<void(const std::function<void()>&)> befehl_;
 };

@@ -26,7 +26,7 @@
 #include <vector>
 #include <optional>
 
-#include "bandplan/bandplan.h"
+#include "bandplan/bandplanzeile.h"
 #include "fenster/beschreibung.h"
 #include "speicher/einlesedialog.h"
 #include "speicher/speicherbedienung.h"
@@ -330,13 +330,16 @@ void TForm1::lampeSetzen() {
 // text loads the font database, half of start-up, and the first tuning
 // message need not wait for it.
 void TForm1::setVisible(bool sichtbar) {
-  if (sichtbar && !beschriftet_) {
-    beschriftet_ = true;
-    setFont(schrift(8));
-    Label1->setFont(schrift(24));
-    texteSetzen();
-  }
+  if (sichtbar) beschriften();
   QMainWindow::setVisible(sichtbar);
+}
+
+void TForm1::beschriften() {
+  if (beschriftet_) return;
+  beschriftet_ = true;
+  setFont(schrift(8));
+  Label1->setFont(schrift(24));
+  texteSetzen();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -410,13 +413,16 @@ QWidget* TForm1::oben() { return QApplication::activeModalWidget() ? QApplicatio
 
 void TForm1::befehl(const std::function<void()>& handler) { imFehlerrahmen(oben(), handler); }
 
-void TForm1::bandplanZeigen(const Bandplan* plan) {
+void TForm1::bandplanZeigen(Bandplanzeile* plan) {
   Bandplan1->setChecked(plan != nullptr);
   if ((plan != nullptr) == (bandplan_ != nullptr)) {
     bandplan_ = plan;
     bandplanZeileSetzen();
     return;
   }
+  // The line is measured in the window's own font, also when it is shown
+  // from the start.
+  beschriften();
   bandplan_ = plan;
   if (BandplanZeile == nullptr) {
     BandplanZeile = klartext(new QLabel(this));
@@ -434,16 +440,13 @@ void TForm1::bandplanZeigen(const Bandplan* plan) {
 
 void TForm1::bandplanZeileSetzen() {
   if (bandplan_ != nullptr) {
-    BandplanZeile->setText(qt(bandplan_->text(abstimmung().zustand().Frequenz).wortlaut()));
+    BandplanZeile->setText(qt(bandplan_->text()));
   }
 }
 
 void TForm1::speichernUnter() {
-  // Cancelled or left empty, the entry gives "": nothing is stored.
-  const QString name = InputBox(qt(uebersetzt(VFO_TEXT("Speicher", "Speichern unter"))),
-                                qt(uebersetzt(VFO_TEXT("Speicher", "Name für die Skalenfrequenz:"))), QString(),
-                                this);
-  if (!name.isEmpty()) form1_.speicher().speichernUnter(name.toStdString());
+  form1_.speicher().speichernUnter(
+      InputBox(qt(uebersetzt(kSpeichernTitel)), qt(uebersetzt(kSpeichernFrage)), QString(), this).toStdString());
 }
 
 void TForm1::speicherliste() {

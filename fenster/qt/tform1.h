@@ -13,7 +13,7 @@
 #include "fenster/form1.h"
 #include "tuning/bedienfeld.h"
 
-class Bandplan;
+class Bandplanzeile;
 class Beschriftung;
 class QAction;
 class QCheckBox;
@@ -57,10 +57,10 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   // Runs befehl as an operator's command whenever eintrag is chosen.
   void anbieten(QAction* eintrag, std::function<void()> befehl);
 
-  // The band-plan line below the controls with the dial's segment in plan;
-  // nullptr: no line, the window as it is without one. The window grows or
+  // The band-plan line below the controls, showing what zeile says for the
+  // dial; nullptr: no line, the window as it is without one. The window grows or
   // shrinks by the line, and "Bandplan anzeigen" shows whether it is there.
-  void bandplanZeigen(const Bandplan* plan);
+  void bandplanZeigen(Bandplanzeile* zeile);
 
   // The Speicher menu's commands: the name, the list, the file to import.
   void speichernUnter();
@@ -146,6 +146,8 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   void menueAnlegen();
   QAction* eintragAnlegen(const Menueeintrag& eintrag);
   void texteSetzen();
+  // The window's fonts and texts, once, just before it is first measured or shown.
+  void beschriften();
   void lampeSetzen();
   QWidget* oben();
   void bandplanZeileSetzen();
@@ -158,6 +160,6 @@ class TForm1 : public QMainWindow, public Bedienfeld {
   std::vector<Aktion> aktionen_;  // in the order of the menu bar
   std::vector<std::pair<QObject*, Text>> texte_;  // each caption that follows the language
   Meldung zfKnopf_;  // the IF button's text once start-up has set it
-  const Bandplan* bandplan_ = nullptr;  // while the band-plan line is shown
+  Bandplanzeile* bandplan_ = nullptr;  // while the band-plan line is shown
   bool beschriftet_ = false;  // fonts and texts set
 };

@@ -24,10 +24,7 @@ namespace {
 std::wstring w(const Text& t) { return breit(uebersetzt(t)); }
 
 void speichernUnter(TForm1& form) {
-  // Cancelled or left empty, the entry gives "": nothing is stored.
-  const std::string name = schmal(InputBox(form.handle(), w(VFO_TEXT("Speicher", "Speichern unter")),
-                                           w(VFO_TEXT("Speicher", "Name für die Skalenfrequenz:")), L""));
-  if (!name.empty()) form.speicher().speichernUnter(name);
+  form.speicher().speichernUnter(schmal(InputBox(form.handle(), w(kSpeichernTitel), w(kSpeichernFrage), L"")));
 }
 
 // The import's file types as Windows' pairs of name and patterns: "Listen
@@ -67,9 +64,9 @@ void speicherAnbieten(TForm1& form, bool bandplan) {
   form.anbieten(Befehl::speichernUnter, [&form] { speichernUnter(form); });
   form.anbieten(Befehl::speicherliste, [&form] { speicherliste(form); });
   form.anbieten(Befehl::importieren, [&form] { importieren(form); });
-  auto zeile = std::make_shared<Bandplanzeile>(bandplan);
-  if (bandplan) form.bandplanZeigen(zeile->plan());
+  auto zeile = std::make_shared<Bandplanzeile>(form.abstimmung(), bandplan);
+  if (bandplan) form.bandplanZeigen(zeile.get());
   form.anbieten(Befehl::bandplanZeile, [&form, zeile] {
-    zeile->schalten(!zeile->an(), [&form](const Bandplan* plan) { form.bandplanZeigen(plan); });
+    zeile->schalten(!zeile->an(), [&form](Bandplanzeile* z) { form.bandplanZeigen(z); });
   });
 }

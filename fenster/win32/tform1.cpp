@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "bandplan/bandplanzeile.h"
 #include "befehle.h"
 #include "fenster/beschreibung.h"
 #include "texte/fehler.h"
@@ -565,7 +566,7 @@ void TForm1::hakenSetzen(Befehl eintrag, bool an) {
   }
 }
 
-void TForm1::bandplanZeigen(const Bandplan* plan) {
+void TForm1::bandplanZeigen(Bandplanzeile* plan) {
   hakenSetzen(Befehl::bandplanZeile, plan != nullptr);
   const bool warAn = bandplan_ != nullptr;
   bandplan_ = plan;
@@ -592,7 +593,7 @@ void TForm1::bandplanZeigen(const Bandplan* plan) {
 
 void TForm1::bandplanZeileSetzen() {
   if (bandplan_ != nullptr) {
-    SetWindowTextW(BandplanZeile, breit(bandplan_->text(abstimmung().zustand().Frequenz).wortlaut()).c_str());
+    SetWindowTextW(BandplanZeile, breit(bandplan_->text()).c_str());
   }
 }
 

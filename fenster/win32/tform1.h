@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ablauf/portanschluss.h"
-#include "bandplan/bandplan.h"
 #include "ablauf/sitzung.h"
 #include "fenster/beschreibung.h"
 #include "fenster/fenster_vormerkung.h"
@@ -24,6 +23,8 @@
 // The main window on the Win32 API. It builds its controls and menu from the
 // window's description and passes each trigger on to the handlers (Form1);
 // it keeps no state of its own beyond what it shows.
+class Bandplanzeile;
+
 class TForm1 final : public Bedienfeld {
  public:
   // A radio group: the frame with its caption and the items, side by side
@@ -75,10 +76,10 @@ class TForm1 final : public Bedienfeld {
   // own ("Bandplan anzeigen", "Port und Baudrate sofort übernehmen").
   void hakenSetzen(Befehl eintrag, bool an);
 
-  // The band-plan line under the controls with plan's text for the dial,
-  // the window grown by it; nullptr: no line, the window as it was. The
+  // The band-plan line under the controls, showing what zeile says for the
+  // dial, the window grown by it; nullptr: no line, the window as it was. The
   // "Bandplan anzeigen" entry is checked while the line is shown.
-  void bandplanZeigen(const Bandplan* plan);
+  void bandplanZeigen(Bandplanzeile* zeile);
 
   // Words every caption, menu entry and tooltip anew in the chosen language,
   // at once, and checks that language's entry in the menu.
@@ -186,7 +187,7 @@ class TForm1 final : public Bedienfeld {
   HWND tipps_ = nullptr;                 // the tooltips of the dial and the lamp
   std::wstring radTipp_;
   bool zeigerVerfolgt_ = false;          // WM_MOUSELEAVE asked for
-  const Bandplan* bandplan_ = nullptr;  // while the band-plan line is shown
+  Bandplanzeile* bandplan_ = nullptr;  // while the band-plan line is shown
   std::unique_ptr<Skalenrad> rad_;
   std::unique_ptr<PortLampe> lampe_;
   FensterVormerkung vormerkung_;  // the window to the handlers, until it is built

@@ -101,10 +101,8 @@ void anlegen(HWND dialog, Sitzung& s) {
   SendMessageW(dreher, UDM_SETRANGE32, 1, 65535);
   SendMessageW(dreher, UDM_SETPOS32, 0, s.wahl.port());
   freigeben(dialog, s.wahl);
-  s.folgen.emplace(s.steuerport, [dialog, &steuerport = s.steuerport](const std::string& zeile) {
-    const Meldung warnung = steuerport.warnung();
-    const std::string text = warnung.leer() ? zeile : zeile + "\n" + warnung.wortlaut();
-    SetDlgItemTextW(dialog, IDC_ZUSTAND, breit(text).c_str());
+  s.folgen.emplace(s.steuerport, [dialog](const std::string& zeile) {
+    SetDlgItemTextW(dialog, IDC_ZUSTAND, breit(zeile).c_str());
   });
 }
 

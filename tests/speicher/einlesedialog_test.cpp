@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "speicher/speicherbedienung.h"
 #include "texte/meldung.h"
 
 namespace {
@@ -54,6 +55,26 @@ TEST(Einlesedialog, AFewSkippedLinesAreAllShown) {
   EXPECT_EQ(zwei.einzelheiten,
             "Zeile 3: „abc“ ist keine Frequenz von 1 bis 2147483647 Hz\n"
             "Zeile 4: „-5“ ist keine Frequenz von 1 bis 2147483647 Hz");
+}
+
+// One memory, one line: the singular in both languages; any other count the plural.
+TEST(Einlesedialog, CountsSayOneAsOne) {
+  struct Fall {
+    int gut;
+    std::vector<std::string> schlecht;
+    const char* deutsch;
+    const char* englisch;
+  };
+  const Fall faelle[] = {
+      {1, {"x"}, "1 Speicher übernommen, 1 Zeile übersprungen", "1 memory taken, 1 line skipped"},
+      {0, {}, "0 Speicher übernommen, 0 Zeilen übersprungen", "0 memories taken, 0 lines skipped"},
+      {2, {"x", "y"}, "2 Speicher übernommen, 2 Zeilen übersprungen", "2 memories taken, 2 lines skipped"},
+  };
+  for (const Fall& f : faelle) {
+    const Einlesung e = eingelesen(f.gut, f.schlecht);
+    EXPECT_EQ(einlesungText(e).in(Sprache::deutsch), f.deutsch);
+    EXPECT_EQ(einlesungText(e).in(Sprache::englisch), f.englisch);
+  }
 }
 
 // Thousands of skipped lines, or a field of most of a megabyte, keep the box

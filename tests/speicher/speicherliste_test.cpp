@@ -247,7 +247,7 @@ TEST_F(SpeicherbedienungTest, ImportAddsToTheMemories) {
   const fs::path csv = ordner.pfad() / "liste.csv";
   dateiSchreiben(csv, "Frequency,Name\n14074000,FT8 20\nkaputt\n");
   const Einlesung e = speicher.importieren(csv.string());
-  EXPECT_EQ(einlesungText(e).in(Sprache::deutsch), "1 Speicher übernommen, 1 Zeilen übersprungen");
+  EXPECT_EQ(einlesungText(e).in(Sprache::deutsch), "1 Speicher übernommen, 1 Zeile übersprungen");
   EXPECT_EQ(speicher.liste().plaetze(),
             (std::vector<Speicherplatz>{{7074000, "FT8", 2, ""}, {14074000, "FT8 20", 4, ""}}));
 

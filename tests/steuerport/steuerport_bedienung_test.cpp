@@ -151,11 +151,12 @@ TEST_F(SteuerportBedienung, StateLineFollowsThePortWhileShown) {
         steuerport, [&](const std::string& zeile) { zeilen.push_back(zeile); });
     ASSERT_EQ(zeilen, std::vector<std::string>{"Aus: nichts lauscht."});
     ASSERT_TRUE(steuerport.starten("0.0.0.0:" + std::to_string(p)));
+    const std::string warnung = ueberallWarnung({"0.0.0.0", static_cast<std::uint16_t>(p)}).wortlaut();
     EXPECT_EQ(zeilen.back(),
-              "Lauscht auf 0.0.0.0:" + std::to_string(p) + "; verbundene Programme: 0.");
+              "Lauscht auf 0.0.0.0:" + std::to_string(p) + "; verbundene Programme: 0.\n" + warnung);
     EXPECT_EQ(steuerport.warnung(), ueberallWarnung({"0.0.0.0", static_cast<std::uint16_t>(p)}));
     const TestSocket kunde = verbinden(p);
-    ASSERT_TRUE(bedienen(schleife, [&] { return zeilen.back().ends_with(": 1."); }))
+    ASSERT_TRUE(bedienen(schleife, [&] { return zeilen.back().ends_with(": 1.\n" + warnung); }))
         << zeilen.back();
   }
   const std::size_t gesehen = zeilen.size();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -166,9 +167,22 @@ TEST_F(SpeicherTest, ImportSaysWhatItTookAndSkipped) {
                                       name->setText(csv);
                                       QTest::keyClick(name, Qt::Key_Return);
                                     },
-                                    okKnopf()});
+                                    [](QWidget* w) {
+                                      // The details button speaks the window's German both ways.
+                                      auto* box = qobject_cast<QMessageBox*>(w);
+                                      ASSERT_NE(box, nullptr);
+                                      QAbstractButton* details = nullptr;
+                                      for (QAbstractButton* k : box->buttons()) {
+                                        if (box->buttonRole(k) == QMessageBox::ActionRole) details = k;
+                                      }
+                                      ASSERT_NE(details, nullptr);
+                                      EXPECT_EQ(details->text(), QStringLiteral("Details einblenden..."));
+                                      details->click();
+                                      EXPECT_EQ(details->text(), QStringLiteral("Details ausblenden..."));
+                                      okKnopf()(w);
+                                    }});
   ASSERT_EQ(gesehen.size(), 2u);
-  EXPECT_EQ(gesehen[1].text, QStringLiteral("1 Speicher übernommen, 1 Zeilen übersprungen"));
+  EXPECT_EQ(gesehen[1].text, QStringLiteral("1 Speicher übernommen, 1 Zeile übersprungen"));
   EXPECT_EQ(inhalt(), std::string(kSpeicherKopf) + "7074000; 40m; FT8\n");
 }
 
@@ -196,6 +210,24 @@ TEST_F(SpeicherTest, BandPlanLineOnAndOff) {
   EXPECT_FALSE(fenster.BandplanZeile->isVisible());
   EXPECT_EQ(fenster.size(), vorher);
   EXPECT_FALSE(vorliebenLesen().bandplan);
+}
+
+// Switched on at start, before the window is shown, the line grows the
+// window by as much as when it is switched on while the window runs.
+TEST_F(SpeicherTest, BandPlanLineAtStartGrowsTheWindowAsWhileRunning) {
+  const int ohne = fenster.height();
+  menueWahl(fenster.Speicher1, fenster.Bandplan1);
+  const int laufend = fenster.height() - ohne;
+  ASSERT_GT(laufend, 0);
+
+  Aufzeichnung anderer;
+  TForm1 beimStart{anderer};
+  beimStart.sitzung().starten(cfg);
+  bandplanWahlAnbieten(beimStart, true);
+  beimStart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&beimStart));
+  EXPECT_EQ(beimStart.height() - ohne, laufend);
+  EXPECT_EQ(beimStart.BandplanZeile->text(), fenster.BandplanZeile->text());
 }
 
 }  // namespace

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }(),
                     "0 Speicher übernommen, 5000 Zeilen übersprungen"},
         Berichtfall{"AFieldNearAMegabyte", "Frequency,Name\n" + std::string(900 * 1024, 'a') + ",lang\n",
-                    "0 Speicher übernommen, 1 Zeilen übersprungen"}),
+                    "0 Speicher übernommen, 1 Zeile übersprungen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The line from the menu is kept in vfo.conf; from vfo.conf it is there at start.
