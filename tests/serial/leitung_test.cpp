@@ -15,8 +15,9 @@ struct Fall {
 };
 
 constexpr Fall kFaelle[] = {
-    {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600},
-    {115200, B9600},  // not in the speed table
+    {4800, B4800}, {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600},
+    {115200, B115200},  // the CAT port's speeds reach from 4800 to 115200
+    {230400, B9600},    // not in the speed table
     {0, B9600},
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/settings/testordner.h"
+
 namespace {
 
 struct Lesefall {
@@ -132,7 +134,7 @@ TEST(IniTextWerte, WrittenAsQSettingsWritesThemAndReadBack) {
     SCOPED_TRACE(f.geschrieben);
     IniText ini;
     ini.setzen("COM1", f.wert);
-    EXPECT_EQ(ini.text(), "[General]\nCOM1=" + f.geschrieben + "\n");
+    EXPECT_EQ(ini.text(), neueZeilen("[General]\nCOM1=" + f.geschrieben + "\n"));
     EXPECT_EQ(ini.wert("COM1"), f.wert);
   }
 }
@@ -161,7 +163,9 @@ TEST_P(Aendern, ChangesOnlyTheKeysSet) {
       ini.entfernen(a.schluessel);
     }
   }
-  EXPECT_EQ(ini.text(), GetParam().nachher);
+  // A new file ends its lines as the system's; a file read keeps its own.
+  EXPECT_EQ(ini.text(),
+            GetParam().vorher.empty() ? neueZeilen(GetParam().nachher) : std::string(GetParam().nachher));
   for (const Aenderung& a : GetParam().aenderungen) EXPECT_EQ(ini.wert(a.schluessel), a.wert);
 }
 

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "zeilenumbruch.h"
+
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
@@ -92,4 +94,16 @@ std::vector<std::string> eintraege(const fs::path& ordner) {
   }
   std::sort(namen.begin(), namen.end());
   return namen;
+}
+
+std::string neueZeilen(std::string_view text) {
+  std::string ergebnis;
+  for (const char c : text) {
+    if (c == '\n') {
+      ergebnis += kZeilenumbruch;
+    } else {
+      ergebnis += c;
+    }
+  }
+  return ergebnis;
 }

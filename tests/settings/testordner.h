@@ -24,6 +24,9 @@ class Testordner {
 };
 
 void dateiSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
+// text with each "\n" as a file the program starts on this system ends its
+// lines: CR LF on Windows, LF on Linux.
+std::string neueZeilen(std::string_view text);
 std::string dateiLesen(const std::filesystem::path& pfad);
 
 // The names in a folder, sorted; a leftover temporary file shows up here.

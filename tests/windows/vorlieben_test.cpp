@@ -26,7 +26,7 @@ TEST(IniDateiWindows, FirstSaveMakesTheMissingFolders) {
   EXPECT_TRUE(datei.nichtGelesen().leer());
   datei.werte().setzen("sprache", "en");
   datei.speichern();
-  EXPECT_EQ(dateiLesen(name), "[General]\nsprache=en\n");
+  EXPECT_EQ(dateiLesen(name), "[General]\r\nsprache=en\r\n");
   EXPECT_EQ(IniDatei(name).werte().wert("sprache"), "en");
 }
 
