@@ -72,8 +72,8 @@ class KatPort : public ProgrammTest {
   std::unique_ptr<VfoLauf> vfo;
 };
 
-// TS-2000 and TS-480 over the pty pair: read and set the frequency (one
-// hertz over the limit refused, nothing sent), the mode, the VFO and split;
+// TS-2000 and TS-480 over the pty pair: read and set the frequency (20 m,
+// IF subtracted; one hertz over the limit refused, nothing sent), the mode, the VFO and split;
 // with split on, a reported transmit puts the generator on VFO B's frequency
 // and receive puts it back on the dial.
 TEST_F(KatPort, HamlibKenwoodBackendsOnThePtyPair) {
@@ -82,10 +82,11 @@ TEST_F(KatPort, HamlibKenwoodBackendsOnThePtyPair) {
     const std::string b = paar.b.string();
     const std::string hz = std::to_string(dial);
     EXPECT_EQ(kenwoodRigctl(modell, b, "V VFOA F " + hz + " f"), hz + "\n") << modell;
-    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(dial)) << modell;
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(dial, false)) << modell;
     // Refused: Hamlib's Kenwood backends report no error for a "?;" to FA,
-    // but the dial stays and nothing is sent.
-    EXPECT_EQ(kenwoodRigctl(modell, b, "F " + std::to_string(kObereGrenze + 1) + " f"),
+    // but the dial stays and nothing is sent. Between the bands the 20 m
+    // item stays, so its limit is the VFO's limit plus the IF.
+    EXPECT_EQ(kenwoodRigctl(modell, b, "F " + std::to_string(kObereGrenze + 2 * 9000000 + 1) + " f"),
               hz + "\n")
         << modell;
     EXPECT_TRUE(ports[1].alles().empty()) << modell;
@@ -96,14 +97,14 @@ TEST_F(KatPort, HamlibKenwoodBackendsOnThePtyPair) {
     EXPECT_EQ(kenwoodRigctl(modell, b, "S 1 VFOB I 14076000 s i T 1 t T 0 t"),
               "1\nVFOB\n14076000\n1\n0\n")
         << modell;
-    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14076000)) << modell;
-    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(dial)) << modell;
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(14076000, false)) << modell;
+    EXPECT_EQ(ports[1].lesen(5), nachrichtFuer(dial, false)) << modell;
     // The TS-480 backend's checks after RX may send the dial's message again
     // (two more with Hamlib 4.5.4); the generator ends on the dial either way.
     const auto rest = ports[1].alles();
     if (modell == 2014) EXPECT_TRUE(rest.empty()) << rest.size() << " bytes more";
     if (!rest.empty()) {
-      const auto n = nachrichtFuer(dial);
+      const auto n = nachrichtFuer(dial, false);
       ASSERT_GE(rest.size(), n.size());
       EXPECT_TRUE(std::equal(n.begin(), n.end(), rest.end() - static_cast<std::ptrdiff_t>(n.size())));
     }
